@@ -1,0 +1,25 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(yaml-cpp REQUIRED)
+
+# Bullet and Recast bring no CMake packages that suit us.
+function(burrow_find_libraries name header folder)
+    add_library(${name} INTERFACE)
+    find_path(${name}_headers ${header} PATH_SUFFIXES ${folder} REQUIRED)
+    target_include_directories(${name} SYSTEM INTERFACE ${${name}_headers})
+    foreach(library ${ARGN})
+        find_library(${library}_library ${library} REQUIRED)
+        target_link_libraries(${name} INTERFACE ${${library}_library})
+    endforeach()
+endfunction()
+
+burrow_find_libraries(collision btBulletCollisionCommon.h bullet BulletCollision LinearMath)
+burrow_find_libraries(paths Recast.h recastnavigation Recast Detour DetourCrowd)
+
+pkg_check_modules(DEVICES REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 openal stb)
+add_library(devices INTERFACE)
+target_link_libraries(devices INTERFACE PkgConfig::DEVICES Threads::Threads)

@@ -1,0 +1,122 @@
+#include "engine/scene/scatter.h"
+
+#include "engine/scene/ground.h"
+#include "engine/scene/process_state.h"
+#include "engine/scene/random.h"
+#include "engine/scene/reflection.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int triesPerPlace = 40;
+
+struct ScatterRule {
+    int seed = 0;
+    int count = 0;
+    Vec2 center{0};
+    float radius = 0;
+    float innerRadius = 0;
+    Vec2 size{0};
+    float spacing = 0;
+    float margin = 0;
+    Vec2 scale{1};
+    Vec2 yaw{0, 360};
+    float tilt = 0;
+    float align = 0;
+    Vec2 slope{0, 90};
+    Vec2 height{-1e9f, 1e9f};
+    std::vector<Node> on;
+    std::vector<Node> avoid;
+    bool onGround = true;
+    FIELDS(seed, count, center, radius, innerRadius, size, spacing, margin, scale, yaw, tilt, align, slope, height, on,
+           avoid, onGround)
+
+    Vec2 DrawSpot(RandomSource& random) const
+    {
+        const float u = random.Value();
+        const float v = random.Value();
+        if (radius <= 0)
+            return center + size * Vec2(u - 0.5f, v - 0.5f);
+        const float distance = std::sqrt(Lerp(innerRadius * innerRadius, radius * radius, u));
+        return center + distance * Vec2(std::cos(2 * pi * v), std::sin(2 * pi * v));
+    }
+
+    Quat DrawRotation(RandomSource& random) const
+    {
+        const float pitch = random.Range(-tilt, tilt);
+        const float heading = random.Range(yaw.x, yaw.y);
+        return Euler({pitch, heading, random.Range(-tilt, tilt)});
+    }
+
+    bool Suits(const Ground& ground, Vec2 spot) const
+    {
+        const auto isWithin = [](float value, Vec2 range) { return value >= range.x && value <= range.y; };
+        const auto cover = [&](const Node& paint) { return ground.PaintAt(paint, spot.x, spot.y); };
+        return isWithin(ground.HeightAt(spot.x, spot.y), height)
+            && isWithin(Angle(ground.NormalAt(spot.x, spot.y), worldUp), slope)
+            && (on.empty() || std::ranges::any_of(on, [&](const Node& paint) { return cover(paint) > 0.5f; }))
+            && std::ranges::none_of(avoid, [&](const Node& paint) { return cover(paint) > 0.2f; });
+    }
+};
+
+bool IsClear(Vec2 spot, float margin, const std::vector<Clearing>& clearings)
+{
+    return std::ranges::none_of(clearings, [&](const Clearing& clearing) {
+        const Vec2 offset = clearing.center - spot;
+        return glm::dot(offset, offset) < (clearing.radius + margin) * (clearing.radius + margin);
+    });
+}
+
+const Ground& RequireGround(const Node& place)
+{
+    if (!Ground::Current())
+        place.Fail("there is no ground to stand on: it must come earlier in the scene");
+    return *Ground::Current();
+}
+
+} // namespace
+
+Ref<Ground>& Ground::Current()
+{
+    return *ProcessWide<Ref<Ground>>();
+}
+
+Transform StoodOnGround(Transform world, float align, const Node& place)
+{
+    const Ground& ground = RequireGround(place);
+    world.position.y = ground.HeightAt(world.position.x, world.position.z);
+    if (align > 0) {
+        const Vec3 normal = ground.NormalAt(world.position.x, world.position.z);
+        world.rotation = FromToRotation(worldUp, Lerp(worldUp, normal, align)) * world.rotation;
+    }
+    return world;
+}
+
+std::vector<Transform> Scatter(const Node& data, const Transform& parent, const std::vector<Clearing>& clearings)
+{
+    const auto rule = Read<ScatterRule>(data);
+    if (rule.count <= 0 || (rule.radius <= 0 && rule.size == Vec2(0)))
+        data.Fail("a scatter rule needs a 'count', and a 'radius' or a 'size'");
+
+    RandomSource random(data["seed"].Int());
+    std::vector<Transform> places;
+    std::vector<Clearing> taken;
+    for (int tries = rule.count * triesPerPlace; tries > 0 && std::ssize(places) < rule.count; --tries) {
+        const Vec2 drawn = rule.DrawSpot(random);
+        const Transform place{
+            {drawn.x, 0, drawn.y}, rule.DrawRotation(random), Vec3(random.Range(rule.scale.x, rule.scale.y))};
+        const Transform world = parent.Apply(place);
+        const Vec2 spot(world.position.x, world.position.z);
+        if (rule.onGround && !(rule.Suits(RequireGround(data), spot) && IsClear(spot, rule.margin, clearings)))
+            continue;
+        if (!IsClear(spot, 0, taken))
+            continue;
+        if (rule.spacing > 0)
+            taken.push_back({spot, rule.spacing});
+        places.push_back(rule.onGround ? parent.Unapply(StoodOnGround(world, rule.align, data)) : place);
+    }
+    if (places.empty())
+        data.Fail("the scatter rule finds no place at all");
+    return places;
+}

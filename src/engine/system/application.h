@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/event.h"
+
+#include <string>
+
+/// What the game and the platform around it tell each other.
+struct Application {
+    static Application& Get();
+
+    /// Asks the platform to end the game after this frame.
+    static void Quit() { Get().isQuitting = true; }
+    static void OpenUrl(const std::string& url) { Get().OpenUrlEvent.Raise(url); }
+
+    bool isQuitting = false;
+    int targetFrameRate = 60;
+    /// The device's language as two lower-case letters.
+    std::string systemLanguage = "en";
+    Event<const std::string&> OpenUrlEvent;
+};

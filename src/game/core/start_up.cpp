@@ -1,0 +1,8 @@
+#include "game/core/start_up.h"
+
+#include "engine/engine.h"
+
+void StartGame(Engine& engine)
+{
+    engine.Start("health");
+}

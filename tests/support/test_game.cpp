@@ -1,0 +1,62 @@
+#include "support/test_game.h"
+
+#include "engine/system/error.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+Driver::Options Quiet(Driver::Options options, const std::string& userFolder)
+{
+    options.userFolder = userFolder;
+    options.echoLog = std::getenv("BURROW_LOG") != nullptr;
+    return options;
+}
+
+Driver::Options Fixture(const std::string& scene, const std::string& templates)
+{
+    Driver::Options options;
+    options.scene = "Fixture";
+    options.files = {{"scenes/Fixture.yaml", scene}, {"templates/fixture.yaml", templates}};
+    return options;
+}
+
+} // namespace
+
+TempFolder::TempFolder()
+    : path(std::filesystem::temp_directory_path() / "burrow-XXXXXX")
+{
+    if (!mkdtemp(path.data()))
+        throw Error("cannot make " + path);
+    path += '/';
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+TestGame::TestGame(Options launchOptions)
+    : Driver(Quiet(std::move(launchOptions), Path()))
+{
+    Launch();
+}
+
+TestGame::TestGame(const std::string& scene, const std::string& templates)
+    : TestGame(Fixture(scene, templates))
+{
+}
+
+void TestGame::Restart()
+{
+    Close();
+    Launch();
+}
+
+int TestGame::CountLogged(std::string_view text) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(log, [&](const LogLine& line) { return line.message.find(text) != std::string::npos; }));
+}
