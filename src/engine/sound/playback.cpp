@@ -15,7 +15,7 @@ void FollowSource(Playback& playback)
     constexpr float lowestPitch = 0.1f;
     constexpr float highestPitch = 4;
     if (const SoundSource* source = playback.source) {
-        playback.volume = Clamp01(source->volume * playback.share);
+        playback.volume = source->mute ? 0 : Clamp01(source->volume * playback.share);
         playback.pitch = Clamp(source->pitch, lowestPitch, highestPitch);
         playback.range = source->range;
         if (source->IsLive())

@@ -25,11 +25,12 @@ public:
     float volume = 1;
     float pitch = 1;
     bool loop = false;
+    bool mute = false;
     /// The distance from the camera at which it can no longer be heard. At 0 it is heard everywhere alike.
     float range = 0;
 
 private:
-    FIELDS(clip, volume, pitch, loop, range, playOnStart)
+    FIELDS(clip, volume, pitch, loop, mute, range, playOnStart)
     OPERATIONS(Play, Pause, Stop)
 
     void OnEnable() override;
