@@ -15,8 +15,8 @@ void FollowSource(Playback& playback)
     constexpr float lowestPitch = 0.1f;
     constexpr float highestPitch = 4;
     if (const SoundSource* source = playback.source) {
-        playback.volume = source->mute ? 0 : Clamp01(source->volume * playback.share);
-        playback.pitch = Clamp(source->pitch, lowestPitch, highestPitch);
+        playback.volume = source->mute ? 0 : Clamp01(source->volume * playback.ownVolume);
+        playback.pitch = Clamp(source->pitch * playback.ownPitch, lowestPitch, highestPitch);
         playback.range = source->range;
         if (source->IsLive())
             playback.position = source->Position();

@@ -15,8 +15,9 @@ struct Playback {
     Asset<SoundClip> clip;
     /// Whose volume, pitch and position it takes for as long as that source lasts.
     Ref<SoundSource> source;
-    /// A one-shot's own volume, on top of the source's.
-    float share = 1;
+    /// A one-shot's own volume and pitch, on top of the source's.
+    float ownVolume = 1;
+    float ownPitch = 1;
     bool loop = false;
 
     State state = State::Playing;

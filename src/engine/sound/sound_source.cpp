@@ -42,10 +42,10 @@ void SoundSource::SetClip(Asset<SoundClip> value)
     clip = value;
 }
 
-void SoundSource::PlayOneShot(const Asset<SoundClip>& shot, float shotVolume)
+void SoundSource::PlayOneShot(const Asset<SoundClip>& shot, float shotVolume, float shotPitch)
 {
     if (shot)
-        Playbacks::Begin({.clip = shot, .source = this, .share = shotVolume});
+        Playbacks::Begin({.clip = shot, .source = this, .ownVolume = shotVolume, .ownPitch = shotPitch});
 }
 
 void SoundSource::OnEnable()

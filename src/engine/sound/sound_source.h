@@ -20,7 +20,7 @@ public:
     void SetClip(Asset<SoundClip> value);
 
     /// Rings to its end even if the source is switched off or destroyed, as a thing is when it is picked up.
-    void PlayOneShot(const Asset<SoundClip>& shot, float shotVolume = 1);
+    void PlayOneShot(const Asset<SoundClip>& shot, float shotVolume = 1, float shotPitch = 1);
 
     float volume = 1;
     float pitch = 1;
