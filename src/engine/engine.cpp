@@ -4,6 +4,7 @@
 #include "engine/scene/random.h"
 #include "engine/scene/routine_task.h"
 #include "engine/scene/stage.h"
+#include "engine/sound/playback.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 
@@ -53,6 +54,8 @@ void Engine::Frame(float realSeconds)
 
     stage.RunDestruction();
     stage.RunSceneChange();
+
+    Playbacks::Advance(realSeconds);
 }
 
 void Engine::Pause(bool paused)

@@ -1,6 +1,5 @@
 #include "engine/sound/listener.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/scene/process_state.h"
 #include "engine/sound/playback.h"
 
@@ -26,9 +25,8 @@ void Listener::SetVolume(float volume)
 Listener::Heard Listener::Hear(const Playback& playback)
 {
     const float volume = playback.volume * Volume();
-    const Camera* camera = Camera::Main();
-    if (playback.range <= 0 || !camera)
+    if (playback.range <= 0)
         return {volume};
-    const Vec3 offset = Inverse(camera->Object().Rotation()) * (playback.position - camera->Position());
+    const Vec3 offset = playback.position;
     return {volume * Clamp01(1 - Length(offset) / playback.range), Normalized(offset)};
 }

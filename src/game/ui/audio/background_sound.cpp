@@ -1,6 +1,5 @@
 #include "game/ui/audio/background_sound.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/scene/reflection.h"
 #include "engine/sound/sound_source.h"
 
@@ -19,11 +18,8 @@ void BackgroundSound::OnCreate()
 
 void BackgroundSound::FindSource()
 {
-    const Camera* camera = Camera::Main();
-    if (!camera || camera->Object().ChildCount() == 0)
-        return;
-    if (const auto source = camera->Object().Child(0).GetComponent<SoundSource>())
-        audioSource = source;
+    if (!audioSource)
+        audioSource = GetComponent<SoundSource>();
 }
 
 void PlayClick(BackgroundSound* sound)
