@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/widgets/painting/glyphs.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A text broken into lines, at the size at which it fits its box.
+struct TextLayout {
+    struct Line {
+        std::u32string characters;
+        float width = 0;
+    };
+
+    static constexpr float lineSpacing = 1.25f;
+    static constexpr float smallestSize = 9;
+
+    /// Wraps between words, and between any two Chinese characters; shrinks from `size` until all is inside `room`.
+    static TextLayout Fit(std::string_view utf8, Typeface typeface, float size, Vec2 room, Glyphs& glyphs);
+
+    float Height() const { return size * lineSpacing * static_cast<float>(lines.size()); }
+
+    std::vector<Line> lines;
+    float size = 0;
+};
