@@ -6,7 +6,9 @@
 #include "engine/scene/stage.h"
 #include "engine/sound/playback.h"
 #include "engine/system/files.h"
+#include "engine/system/input.h"
 #include "engine/system/log.h"
+#include "engine/widgets/pointers.h"
 
 Engine::Engine(const Setup& setup)
 {
@@ -34,7 +36,8 @@ void Engine::Frame(float realSeconds)
     Stage& stage = Stage::Get();
     Time::AdvanceFrame(realSeconds);
 
-    // Input.
+    DeviceInput::BeginFrame();
+    Pointers::Dispatch();
 
     stage.RunStarts();
 

@@ -26,7 +26,7 @@ Box2 Layout::ArrangeAlong(int axis, bool isForward, const std::vector<Vec2>& siz
 {
     float spare = room.Size()[axis] - gap * (sizes.size() - 1);
     int sharers = 0;
-    for (const Vec2 size : sizes) {
+    for (const Vec2& size : sizes) {
         spare -= std::max(size[axis], 0.0f);
         sharers += size[axis] <= 0;
     }
