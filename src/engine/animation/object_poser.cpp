@@ -1,7 +1,7 @@
 #include "engine/animation/object_poser.h"
 
 #include "engine/scene/node.h"
-#include "engine/widgets/graphic.h"
+#include "engine/scene/scene_object.h"
 
 #include <algorithm>
 
@@ -19,10 +19,8 @@ void ObjectPoser::Pose(SceneObject& self, std::span<const ClipSample> samples)
     for (Target& target : targets) {
         const Transform offset = target.posture.Offset(), &rest = target.rest;
         if (target.object && target.moves)
-            target.object->SetLocal({rest.position + offset.position, rest.rotation * offset.rotation, rest.scale * offset.scale});
-        if (target.object && target.fades)
-            for (const Ref<Graphic>& graphic : target.object->GetComponentsInChildren<Graphic>(Inactive::Include))
-                graphic->alpha = Clamp01(target.posture.Opacity());
+            target.object->SetLocal(
+                {rest.position + offset.position, rest.rotation * offset.rotation, rest.scale * offset.scale});
         target.posture = {};
     }
 }
