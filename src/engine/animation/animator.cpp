@@ -17,6 +17,7 @@ constexpr float slowestPace = 0.5f;
 
 void Animator::SetTrigger(std::string_view name)
 {
+    TriggerEvent.Raise(name);
     if (!controller)
         return;
     for (const AnimatorController::Cue& cue : controller->once)
@@ -97,7 +98,10 @@ void Animator::AdvanceGait(float seconds)
     const auto [faster, share] = GaitBlend();
     const float pace = 1 / gaits[faster].clip->Length();
     const float slower = faster == 1 ? pace * slowestPace : 1 / gaits[faster - 1].clip->Length();
+    const bool wasFirstHalf = stride < 0.5f;
     stride = std::fmod(stride + seconds * Lerp(slower, pace, share), 1.f);
+    if (wasFirstHalf != (stride < 0.5f) && speed > 0 && actions.empty())
+        FootfallEvent.Raise();
 }
 
 const Clip* Animator::WantedAction() const

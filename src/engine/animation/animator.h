@@ -8,6 +8,10 @@
 /// worked out when something asks for them. A parameter that the controller has no use for is kept and does nothing.
 class Animator : public Component {
 public:
+    Event<std::string_view> TriggerEvent;
+    /// Twice in each stride of a gait.
+    Event<> FootfallEvent;
+
     void SetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
     void SetFloat(std::string_view name, float value);
