@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv)
 
     Engine engine(options.EngineSetup());
+    options.InstallServices();
     StartGame(engine);
     engine.Close();
 }

@@ -1,5 +1,7 @@
 #include "desktop/launch_options.h"
 
+#include "desktop/services/desktop_host.h"
+#include "desktop/services/local_social.h"
 #include "engine/system/error.h"
 
 #include <CLI/CLI.hpp>
@@ -45,4 +47,10 @@ void LaunchOptions::AddTo(CLI::App& commandLine)
 Engine::Setup LaunchOptions::EngineSetup() const
 {
     return {userFolder.empty() ? DefaultUserFolder() : userFolder, seed, MillisecondsSinceBoot(), std::time(nullptr)};
+}
+
+void LaunchOptions::InstallServices() const
+{
+    Host::Install(std::make_unique<DesktopHost>(channel));
+    Social::Install(std::make_unique<LocalSocial>());
 }

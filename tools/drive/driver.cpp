@@ -109,6 +109,7 @@ void Driver::Launch()
             firstException = message;
     });
 
+    options.InstallServices();
     if (options.beforeStart)
         options.beforeStart();
     if (options.scene.empty())

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+/// The service that keeps the player's achievements and scores. Answers may come at once or in a later frame.
+/// This base is the service of a platform that has none: it refuses everything.
+class Social {
+public:
+    using Answer = std::function<void(bool success)>;
+
+    static Social& Get();
+    /// The service stays until the game ends.
+    static void Install(std::unique_ptr<Social> service);
+
+    virtual ~Social() = default;
+
+    virtual bool IsSignedIn() const { return false; }
+    virtual void Authenticate(Answer answer) { answer(false); }
+    virtual void ReportProgress(const std::string& /*achievement*/, double /*percent*/, Answer answer) { answer(false); }
+    virtual void ReportScore(const std::string& /*leaderboard*/, std::int64_t /*score*/, Answer answer) { answer(false); }
+
+    // The best that was ever reported, or 0.
+    virtual double Progress(const std::string& /*achievement*/) const { return 0; }
+    virtual std::int64_t Score(const std::string& /*leaderboard*/) const { return 0; }
+};

@@ -1,0 +1,103 @@
+#include "game/core/save/load_save_manager.h"
+
+#include "engine/scene/reflection.h"
+#include "engine/system/files.h"
+#include "engine/system/log.h"
+#include "game/core/diagnostics/oskren_logger.h"
+#include "game/core/save/load_save_component.h"
+#include "game/core/save/nrbf.h"
+
+REGISTER_COMPONENT(LoadSaveManager)
+
+namespace {
+
+/// Moves a file that could not be read out of the next save's way, to a name not yet taken.
+void KeepAside(const std::string& path)
+{
+    if (!Files::Exists(path))
+        return;
+    std::string aside = path + "_unreadable";
+    for (int number = 2; Files::Exists(aside); ++number)
+        aside = path + "_unreadable" + std::to_string(number);
+    try {
+        Files::Rename(path, aside);
+        Log::Warning("LoadSaveManager: the unreadable file is kept as " + aside);
+    } catch (const std::exception& failure) {
+        Log::Error(std::string("LoadSaveManager: ") + failure.what());
+    }
+}
+
+} // namespace
+
+void LoadSaveManager::Init()
+{
+    if (const Ref<OskrenLogger> logger = Object().Parent()->GetComponentInChildren<OskrenLogger>())
+        logger->ExceptionEvent.Subscribe(this, [this] { isExceptionHandled = true; });
+    isLoaded = GetLocalData();
+    isReady = true;
+    OnLoadDataEvent.Raise(isLoaded);
+}
+
+void LoadSaveManager::SaveMain()
+{
+    if (TrySave(MainPath()))
+        Log::Info("Save (MainFile)");
+}
+
+void LoadSaveManager::SaveBackup()
+{
+    if (TrySave(BackupPath()))
+        Log::Info("Save (BackupFile)");
+}
+
+void LoadSaveManager::OnApplicationPause(bool paused)
+{
+    if (paused)
+        SaveMain();
+}
+
+std::string LoadSaveManager::MainPath() const
+{
+    return Files::UserFolder() + SaveFileName;
+}
+
+bool LoadSaveManager::GetLocalData()
+{
+    if (clearSave || !Files::Exists(MainPath())) {
+        Log::Warning("LoadSaveManager: local file don't exists");
+        return false;
+    }
+    if (TryRead(MainPath(), "(MainFile)") || TryRead(BackupPath(), "(BackupFile)"))
+        return true;
+    KeepAside(MainPath());
+    KeepAside(BackupPath());
+    return false;
+}
+
+bool LoadSaveManager::TryRead(const std::string& path, const std::string& label)
+{
+    try {
+        dataTemp = Nrbf::Read(Files::Read(path));
+        if (!dataTemp.MapKeys() || !dataTemp.MapValues())
+            throw std::runtime_error("the file holds no modules");
+    } catch (const std::exception& failure) {
+        Log::Error("LoadSaveManager: Error on loading local " + label + " " + failure.what());
+        return false;
+    }
+    Log::Info("LoadSaveManager: Loaded from local  " + label);
+    return true;
+}
+
+bool LoadSaveManager::TrySave(const std::string& path)
+{
+    if (isExceptionHandled)
+        return false;
+    try {
+        dataTemp = LoadSaveComponent::GetDataForSave();
+        Files::WriteWhole(path, Nrbf::Write(*dataTemp.As<SavedRecord>()));
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error(std::string("LoadSaveManager: Ошибка при сохранении данных: ") + failure.what());
+        return false;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/core/save/saved_value.h"
+
+/// Reads the save file once at the start, and writes it and its backup when asked.
+class LoadSaveManager : public Component {
+public:
+    /// The attempt to read has ended; true when a file was read.
+    Event<bool> OnLoadDataEvent;
+
+    void Init();
+    void SaveMain();
+    void SaveBackup();
+
+    bool IsReady() const { return isReady; }
+    bool IsLoaded() const { return isLoaded; }
+    /// The root that was read, or null.
+    const SavedValue* GetData() const { return isReady && isLoaded ? &dataTemp : nullptr; }
+
+private:
+    FIELDS(clearSave, SaveFileName, isReady, isLoaded, isExceptionHandled)
+    OPERATIONS(SaveMain, SaveBackup)
+
+    void OnApplicationPause(bool paused) override;
+
+    std::string MainPath() const;
+    std::string BackupPath() const { return MainPath() + "_backup"; }
+    bool GetLocalData();
+    bool TryRead(const std::string& path, const std::string& label);
+    bool TrySave(const std::string& path);
+
+    /// Starts as if there were no save.
+    bool clearSave = false;
+    std::string SaveFileName = "save";
+    SavedValue dataTemp;
+    bool isReady = false;
+    bool isLoaded = false;
+    /// After an exception the game's state may be broken, and must not replace a good save.
+    bool isExceptionHandled = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/save/saved_value.h"
+
+/// The published binary format [MS-NRBF], in which the save file is written.
+namespace Nrbf {
+
+std::string Write(const SavedRecord& root);
+
+/// Reads back what Write wrote. The bytes are not trusted: anything else throws std::runtime_error.
+SavedValue Read(std::string_view bytes);
+
+} // namespace Nrbf

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/value.h"
+#include "game/core/save/saved_value.h"
+
+/// A field's value as the save file holds it. References and assets are not saved.
+SavedValue Capture(Value value);
+
+enum class Restored { Yes, BadType, OutOfRange };
+
+/// Sets a field from a saved value of exactly its type. A record keeps the members that the saved one lacks.
+/// After a failure the field may be partly set.
+Restored Restore(Value value, const SavedValue& saved);

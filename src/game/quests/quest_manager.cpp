@@ -1,0 +1,5 @@
+#include "game/quests/quest_manager.h"
+
+#include "engine/scene/reflection.h"
+
+REGISTER_COMPONENT(QuestManager)

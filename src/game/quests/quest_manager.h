@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/core/save/saving_manager.h"
+
+/// What the quests remember from one run of the game to the next.
+class QuestManager : public SavingManager {
+public:
+    void Init() { Load("QuestManager", {"isQuestArrowShowed", "curSceneQuestCounter"}); }
+
+    bool isQuestArrowShowed = false;
+    /// Quests completed since the last scene change.
+    int curSceneQuestCounter = 0;
+    /// From this count on, a quest may send the player to the other side.
+    int maxSceneQuestCounter = 15;
+
+private:
+    MORE_FIELDS(SavingManager, isQuestArrowShowed, curSceneQuestCounter, maxSceneQuestCounter)
+};

@@ -1,0 +1,36 @@
+#include "game/ui/shop/skin_manager.h"
+
+#include "engine/scene/reflection.h"
+#include "game/core/managers.h"
+#include "game/ui/shop/skin_buyer.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(SkinManager, SkinDresser)
+
+void SkinManager::Init()
+{
+    Load("SkinManager", {"curSkin", "skinBuyStates", "isBannerExist"});
+}
+
+std::vector<SkinBuyState> SkinManager::StatesOfNewGame()
+{
+    std::vector<SkinBuyState> states;
+    for (const SkinType type : EnumValues<SkinType>())
+        states.push_back({type, type == SkinType::Simple});
+    return states;
+}
+
+bool SkinManager::IsSound(std::string_view /*key*/) const
+{
+    return std::ranges::equal(skinBuyStates, EnumValues<SkinType>(), {}, &SkinBuyState::type);
+}
+
+bool SkinDresser::TryDressSkin(SkinType type)
+{
+    if (!Managers::skin->StateOf(type).isBuyed)
+        return false;
+    Managers::skin->curSkin = type;
+    SkinDressEvent.Raise(type);
+    return true;
+}

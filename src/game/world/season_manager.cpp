@@ -1,0 +1,60 @@
+#include "game/world/season_manager.h"
+
+#include "engine/scene/reflection.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/log.h"
+#include "game/core/managers.h"
+#include "game/player/player_manager.h"
+
+REGISTER_COMPONENT(SeasonManager, SeasonChanger)
+
+void SeasonManager::Init()
+{
+    if (!enableSeasons)
+        return;
+    if (const Ref<SeasonChanger> seasonChanger = GetComponent<SeasonChanger>())
+        seasonChanger->ChangeSeasonEvent.Subscribe(this, [this] { ChangeSeasonEvent.Raise(); });
+    Load("SeasonManager", {"curSeason", "curSeasonCoolodwn", "isTimeChangeSeason"});
+}
+
+const std::string& SeasonManager::SceneOf(LocationType location) const
+{
+    if (!HasAny(location, PlayerManager::forestMask))
+        return houseScene;
+    return curSeason == SeasonType::Summer ? summerForestScene : winterForestScene;
+}
+
+void SeasonChanger::OnFrame()
+{
+    SeasonManager& season = *Managers::season;
+    if (season.isTimeChangeSeason)
+        return;
+    // Time spent in the menu does not bring winter nearer.
+    if (season.enableSeasons && Managers::player->playerGO)
+        season.curSeasonCoolodwn += Time::Delta();
+    if (season.curSeasonCoolodwn >= CurSeasonDuration()) {
+        season.curSeasonCoolodwn = 0;
+        season.isTimeChangeSeason = true;
+    }
+}
+
+float SeasonChanger::CurSeasonDuration() const
+{
+    constexpr int lastNoviceLevel = 10;
+    if (Managers::season->curSeason == SeasonType::Winter)
+        return winterDuration;
+    const int level = Managers::player->levelingData.curLevel;
+    return level >= 1 && level <= lastNoviceLevel ? summerDurationNovice : summerDurationExperienced;
+}
+
+void SeasonChanger::TryChangeSeason()
+{
+    SeasonManager& season = *Managers::season;
+    const LocationType location = Managers::player->CurLocation();
+    if (!season.isTimeChangeSeason || !HasAny(location, bedroomMask))
+        return;
+    season.curSeason = season.curSeason == SeasonType::Summer ? SeasonType::Winter : SeasonType::Summer;
+    ChangeSeasonEvent.Raise();
+    Scenes::LoadInBackground(season.SceneOf(location));
+    season.isTimeChangeSeason = false;
+}
