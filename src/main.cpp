@@ -1,7 +1,28 @@
 #include "desktop/launch_options.h"
+#include "desktop/live_display.h"
+#include "engine/system/application.h"
 #include "game/core/start_up.h"
 
 #include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+
+void Play(const LaunchOptions& options)
+{
+    Engine engine(options.EngineSetup());
+    options.InstallServices();
+    LiveDisplay display({options.width, options.height}, engine);
+    StartGame(engine);
+    while (const std::optional<float> seconds = display.AwaitFrame(Application::Get().targetFrameRate)) {
+        engine.Frame(*seconds);
+        display.Present();
+    }
+    engine.Close();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,8 +32,10 @@ int main(int argc, char** argv)
     options.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv)
 
-    Engine engine(options.EngineSetup());
-    options.InstallServices();
-    StartGame(engine);
-    engine.Close();
+    try {
+        Play(options);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
 }

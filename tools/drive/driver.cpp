@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "desktop/live_display.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/content.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
 #include "engine/system/error.h"
+#include "engine/system/input.h"
 #include "engine/system/strings.h"
 #include "game/core/start_up.h"
 
@@ -95,6 +97,11 @@ Driver::Driver(Options launchOptions)
 {
 }
 
+Driver::~Driver()
+{
+    Kill();
+}
+
 void Driver::Launch()
 {
     Kill();
@@ -110,6 +117,9 @@ void Driver::Launch()
     });
 
     options.InstallServices();
+    Screen::SetSize(Vec2(options.width, options.height));
+    if (options.window)
+        window = std::make_unique<LiveDisplay>(Screen::Size(), *engine);
     if (options.beforeStart)
         options.beforeStart();
     if (options.scene.empty())
@@ -133,6 +143,8 @@ void Driver::Kill()
         return;
     setup.millisecondsSinceBoot = Time::MillisecondsSinceBoot();
     setup.calendar = Time::Calendar();
+    window.reset();
+    offScreen.reset();
     engine.reset();
 }
 
@@ -141,6 +153,13 @@ Engine& Driver::GetEngine() const
     if (!engine)
         throw Error("the game is not running");
     return *engine;
+}
+
+Display& Driver::GetDisplay()
+{
+    if (!window && !offScreen)
+        offScreen = std::make_unique<Display>(Screen::Size(), DesktopWindow::Showing::OffScreen);
+    return window ? *window : *offScreen;
 }
 
 void Driver::FailOnException()
@@ -152,7 +171,11 @@ void Driver::FailOnException()
 
 void Driver::Frame()
 {
+    if (window && !window->AwaitFrame(framesPerSecond))
+        return Close();
     GetEngine().Frame(1.0f / framesPerSecond);
+    if (window)
+        window->Present();
     FailOnException();
     if (Application::Get().isQuitting)
         Close();

@@ -7,6 +7,9 @@
 
 #include <map>
 
+class Display;
+class LiveDisplay;
+
 /// Runs the real game on a simulated clock, and plays it by the commands of docs/driver.md.
 class Driver : public Tracked {
 public:
@@ -18,6 +21,8 @@ public:
         /// Files to lay over the data folder, by path.
         std::map<std::string, std::string> files;
         bool echoLog = true;
+        /// Shows every frame in a window, in real time.
+        bool window = false;
         /// Runs once the engine exists and before the first scene loads, at every launch.
         std::function<void()> beforeStart;
     };
@@ -28,7 +33,7 @@ public:
     };
 
     explicit Driver(Options launchOptions);
-    ~Driver() override { Kill(); }
+    ~Driver() override;
 
     /// Starts the game. After `Close`, starts it again as a new process would, with the clocks run on.
     void Launch();
@@ -38,6 +43,8 @@ public:
     void Kill();
     bool IsRunning() const { return engine != nullptr; }
     Engine& GetEngine() const;
+    /// Without a window, one off screen is made when first asked for.
+    Display& GetDisplay();
 
     /// Runs lines of commands and returns what they print. A failed command, or an exception in the game, throws.
     std::string Run(const std::string& script);
@@ -65,6 +72,8 @@ private:
 
     Engine::Setup setup;
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<LiveDisplay> window;
+    std::unique_ptr<Display> offScreen;
     std::string firstException;
 };
 

@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     commandLine.footer("Commands:\n" + DriverCommand::AllUsages());
     commandLine.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
     commandLine.add_option("--scene", options.scene, "Start in this scene, or in a .yaml file, with no start-up");
+    commandLine.add_flag("--window", options.window, "Show the game in a window, in real time");
     options.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv)
 

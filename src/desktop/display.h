@@ -1,0 +1,30 @@
+#pragma once
+
+#include "desktop/desktop_window.h"
+#include "desktop/render/renderer.h"
+#include "engine/graphics/viewpoint.h"
+
+/// The game's picture: the scene as its main camera sees it, and the widgets over it.
+class Display {
+public:
+    Display(glm::ivec2 size, DesktopWindow::Showing showing);
+    ~Display();
+
+    const DesktopWindow& GetWindow() const { return window; }
+    Renderer& GetRenderer() { return renderer; }
+
+    /// Draws into the window.
+    void Present();
+    /// Draws into memory.
+    Bitmap Capture();
+
+    bool showsGizmos = false;
+    /// Stands in for the main camera.
+    std::optional<Viewpoint> viewpoint;
+
+private:
+    void Draw();
+
+    DesktopWindow window;
+    Renderer renderer;
+};

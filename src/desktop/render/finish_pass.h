@@ -1,0 +1,16 @@
+#pragma once
+
+#include "desktop/render/gl.h"
+
+/// Copies the drawn scene to the bound framebuffer, with warm, slightly darker corners.
+class FinishPass {
+public:
+    /// Smoothing is for a scene that was drawn with one sample to a pixel.
+    explicit FinishPass(bool smoothsEdges);
+
+    void Draw(const Texture& scene, glm::ivec2 size) const;
+
+private:
+    ShaderProgram program;
+    GpuMesh screen;
+};

@@ -1,0 +1,150 @@
+#pragma once
+
+// The few kinds of OpenGL object that the game uses, each freed with its owner. All need a current context.
+
+#include "engine/graphics/bitmap.h"
+
+#include <GLES3/gl3.h>
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <utility>
+
+/// What has been drawn since it was last cleared.
+struct DrawCount {
+    static DrawCount& Current();
+
+    int triangles = 0;
+    int calls = 0;
+};
+
+/// The name of one OpenGL object.
+class GlName {
+public:
+    using Free = void (*)(GLsizei, const GLuint*);
+
+    GlName() = default;
+    GlName(void (*generate)(GLsizei, GLuint*), Free free);
+    GlName(GLuint name, Free free);
+    GlName(GlName&& other) noexcept { *this = std::move(other); }
+    GlName& operator=(GlName&& other) noexcept;
+    ~GlName();
+
+    operator GLuint() const { return name; }
+
+private:
+    GLuint name = 0;
+    Free free = nullptr;
+};
+
+class ShaderProgram {
+public:
+    /// The sources come without a version line. One that does not compile throws.
+    ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource);
+
+    void Use() const { glUseProgram(program); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(program, name); }
+    // For the program in use.
+    void Set(const char* name, int value) const { glUniform1i(Uniform(name), value); }
+    void Set(const char* name, Vec4 value) const { Set(name, std::span(&value, 1)); }
+    void Set(const char* name, std::span<const Vec4> values) const;
+
+private:
+    GlName program;
+};
+
+class Texture {
+public:
+    enum class Edges { Stop, Repeat };
+
+    /// Smoothly filtered, with smaller copies for the distance.
+    explicit Texture(const Bitmap& picture, Edges edges = Edges::Stop);
+    /// An empty one to draw into.
+    Texture(int width, int height);
+
+    void Bind(int unit = 0) const;
+    GLuint Name() const { return texture; }
+
+private:
+    GlName texture{glGenTextures, glDeleteTextures};
+};
+
+/// Vertices made of floats, and optionally the indices of their triangles.
+class GpuMesh {
+public:
+    /// How many floats each attribute has, in the order of their locations.
+    using Attributes = std::initializer_list<int>;
+
+    explicit GpuMesh(Attributes attributes);
+    template <class Vertex>
+    GpuMesh(Attributes attributes, const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices)
+        : GpuMesh(attributes)
+    {
+        Fill(std::as_bytes(std::span(vertices)), indices);
+    }
+
+    void Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices = {});
+    void Bind() const { glBindVertexArray(array); }
+    int IndexCount() const { return indexCount; }
+
+    void Draw() const { Draw(indexCount); }
+    /// The triangles of the first `count` indices.
+    void Draw(int count, int instances = 1) const;
+    /// Without indices.
+    void DrawVertices(GLenum mode, int count) const;
+
+private:
+    GlName array{glGenVertexArrays, glDeleteVertexArrays};
+    GlName vertexBuffer{glGenBuffers, glDeleteBuffers};
+    GlName indexBuffer{glGenBuffers, glDeleteBuffers};
+    int indexCount = 0;
+};
+
+/// A picture with depth that can be drawn into instead of the window.
+class RenderTarget {
+public:
+    /// With several samples to a pixel, edges are smooth once the picture is resolved.
+    RenderTarget(int width, int height, int samples = 0);
+
+    glm::ivec2 Size() const { return size; }
+    void Bind() const;
+    /// What has been drawn. Changes the bound framebuffer.
+    const Texture& Resolve() const;
+    Bitmap Read() const;
+
+private:
+    glm::ivec2 size;
+    Texture color;
+    GlName colorSamples;
+    GlName depth;
+    GlName framebuffer{glGenFramebuffers, glDeleteFramebuffers};
+    GlName resolved{glGenFramebuffers, glDeleteFramebuffers};
+};
+
+/// Remembers the bound framebuffer and the viewport, and brings them back when it goes.
+class KeptTarget {
+public:
+    KeptTarget();
+    KeptTarget(const KeptTarget&) = delete;
+    KeptTarget& operator=(const KeptTarget&) = delete;
+    ~KeptTarget();
+
+private:
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+};
+
+/// How what is drawn next meets what is already there.
+enum class Surfacing {
+    /// Hides what is behind it.
+    Solid,
+    /// Is laid over what is behind it, with colours already multiplied by alpha.
+    Veil,
+    /// A veil that nothing hides.
+    OnTop,
+};
+
+enum class Sides { Front, Both };
+
+void SetSurfacing(Surfacing surfacing, Sides sides = Sides::Front);

@@ -1,0 +1,220 @@
+#include "desktop/render/model_pass.h"
+
+#include "desktop/render/atmosphere.h"
+#include "engine/graphics/material.h"
+
+#include <fmt/format.h>
+
+#include <ranges>
+
+namespace {
+
+const char* const vertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndGlow;
+layout(location = 2) in vec3 color;
+layout(location = 3) in vec3 jointsAndWeight;
+layout(location = 4) in mat3x4 rows;
+layout(location = 7) in vec4 tint;
+layout(location = 8) in vec2 snowAndSunlight;
+uniform vec4 material[2];
+#define glow material[0].x
+#define shine material[0].y
+#define snowCover material[0].z
+#define halo material[0].w
+#define sway material[1].x
+#define modelTop material[1].y
+#if POSED
+uniform mat3x4 joints[JOINTS];
+#endif
+out vec4 shown;
+#if LAMPS
+out vec3 world, normal, surface;
+#else
+vec3 world, normal, surface;
+#endif
+
+vec3 Snowed(vec3 bare) {
+    vec3 wave = sin(position * 9.0 + 2.0 * sin(position.yzx * 13.0));
+    float fleck = (wave.x + wave.y + wave.z) / 3.0;
+    float decal = smoothstep(0.95, 1.2, snowAndSunlight.x + 0.45 * fleck + 0.3 * normal.y) * step(0.01, snowAndSunlight.x);
+    float cover = smoothstep(1.1, 1.35, snowCover + normal.y * 0.9 + 0.1 * fleck) * step(0.01, snowCover);
+    return mix(bare, vec3(0.93, 0.95, 0.99), max(decal, cover));
+}
+
+void main() {
+    vec4 local = vec4(position, 1.0);
+    normal = normalAndGlow.xyz;
+#if POSED
+    mat3x4 pose = joints[int(jointsAndWeight.x)] * (1.0 - jointsAndWeight.z)
+        + joints[int(jointsAndWeight.y)] * jointsAndWeight.z;
+    local.xyz = local * pose;
+    normal = vec4(normal, 0.0) * pose;
+#endif
+    vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
+    normal = normalize(vec4(normal / (squaredScale + 1e-9), 0.0) * rows);
+    world = local * rows;
+    vec3 foot = vec3(rows[0].w, rows[1].w, rows[2].w);
+    float rise = local.y / modelTop;
+    world += Wind(foot) * sway * rise * rise;
+
+    vec3 towardsEye = normalize(eye - world);
+    float facing = clamp(dot(normal, towardsEye), 0.0, 1.0);
+    float rim = (1.0 - facing) * (1.0 - facing);
+    // The shade that lies on the ground does not reach up a tall thing.
+    float sunlight = mix(0.15 + 0.85 * snowAndSunlight.y, 1.0, smoothstep(6.0, 40.0, world.y - foot.y));
+    float glint = smoothstep(0.82, 1.0, dot(normal, normalize(towardsEye + towardsSun)));
+    float ownLight = max(max(glow, halo), normalAndGlow.w);
+
+    vec3 albedo = Snowed(color * tint.rgb);
+    vec3 light = Daylight(normal, sunlight) + ambientSky * rim * (0.08 + 0.14 * normal.y);
+    vec3 lit = albedo * mix(light, vec3(1.0), ownLight) + shine * (glint * glint * 0.6 + rim * 0.2);
+    vec4 fog = Fog(world);
+    float alpha = tint.a * mix(1.0, facing * facing * fog.a, halo);
+    shown = vec4((lit * fog.a + fog.rgb) * alpha, alpha * (1.0 - 0.8 * halo));
+    surface = albedo * (1.0 - ownLight) * fog.a * alpha;
+    gl_Position = worldToClip * vec4(world, 1.0);
+}
+)";
+
+// Lamps are worked out for each pixel, since a room's walls have few vertices. Daylight leaves the pixels no work.
+const char* const fragmentShader = R"(
+in vec4 shown;
+out vec4 pixel;
+#if LAMPS
+in vec3 world, normal, surface;
+uniform vec4 lampPlaces[LAMPS], lampLights[LAMPS];
+#endif
+
+void main() {
+    pixel = shown;
+#if LAMPS
+    vec3 light = vec3(0.0);
+    for (int lamp = 0; lamp < LAMPS; ++lamp) {
+        vec3 towardsLamp = lampPlaces[lamp].xyz - world;
+        float squaredDistance = dot(towardsLamp, towardsLamp) + 0.01;
+        float nearness = max(1.0 - squaredDistance * lampPlaces[lamp].w, 0.0);
+        float facing = max(0.35 + 0.65 * dot(normal, towardsLamp) * inversesqrt(squaredDistance), 0.0);
+        light += lampLights[lamp].rgb * (nearness * nearness * facing);
+    }
+    pixel.rgb += surface * light;
+#endif
+}
+)";
+
+struct GpuVertex {
+    Vec3 position;
+    Vec4 normalAndGlow;
+    Vec3 color;
+    Vec3 jointsAndWeight;
+};
+
+void SetPose(const ShaderProgram& program, const std::vector<Mat4>& pose)
+{
+    std::vector<Vec4> rows;
+    for (const Mat4& joint : pose) {
+        for (int row = 0; row < 3; ++row)
+            rows.emplace_back(joint[0][row], joint[1][row], joint[2][row], joint[3][row]);
+    }
+    glUniformMatrix3x4fv(program.Uniform("joints"), static_cast<GLsizei>(pose.size()), GL_FALSE, &rows.front().x);
+}
+
+void SetLamps(const ShaderProgram& program, const std::vector<LampLight>& lamps, std::size_t slots)
+{
+    std::vector<Vec4> places(slots), lights(slots);
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        places[i] = {lamps[i].position, 1 / (lamps[i].range * lamps[i].range)};
+        lights[i] = {lamps[i].light, 0};
+    }
+    program.Set("lampPlaces", places);
+    program.Set("lampLights", lights);
+}
+
+} // namespace
+
+void ModelPass::DrawSolid(const VisibleModels& visible)
+{
+    SetSurfacing(Surfacing::Solid);
+    for (const ModelBatch& batch : visible.batches) {
+        if (!batch.isSeeThrough)
+            Draw(batch, visible.lamps);
+    }
+}
+
+void ModelPass::DrawSeeThrough(const VisibleModels& visible)
+{
+    for (const ModelBatch& batch : visible.batches | std::views::reverse) {
+        if (!batch.isSeeThrough)
+            continue;
+        if (!batch.material->halo) {
+            // Depth alone first, so that only the outside shows and not the legs within the body.
+            SetSurfacing(Surfacing::Solid);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            Draw(batch, visible.lamps);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+        SetSurfacing(Surfacing::Veil);
+        Draw(batch, visible.lamps);
+    }
+}
+
+const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch)
+{
+    const Palette& colors = batch.material->colors;
+    const std::tuple key(batch.model, colors.empty() ? nullptr : batch.material, batch.detail);
+    if (const auto found = meshes.find(key); found != meshes.end())
+        return found->second;
+
+    const Mesh mesh = colors.empty() ? batch.model->MeshAt(batch.detail) : batch.model->Build(batch.detail, colors);
+    std::vector<GpuVertex> vertices;
+    for (const Vertex& v : mesh.vertices)
+        vertices.push_back({v.position, {v.normal, v.glow}, v.color, {v.joints[0], v.joints[1], v.weight}});
+    return meshes.emplace(key, GpuMesh({3, 4, 3, 3}, vertices, mesh.indices)).first->second;
+}
+
+const ShaderProgram& ModelPass::ProgramFor(bool isPosed, std::size_t lampCount)
+{
+    auto found = programs.find({isPosed, lampCount});
+    if (found == programs.end()) {
+        const std::string defines = fmt::format("#define POSED {:d}\n#define JOINTS {}\n#define LAMPS {}\n", isPosed,
+                                                Model::maxJoints, lampCount);
+        ShaderProgram program(defines + Atmosphere::shaderSource + vertexShader, defines + fragmentShader);
+        found = programs.emplace(std::pair(isPosed, lampCount), std::move(program)).first;
+    }
+    return found->second;
+}
+
+void ModelPass::Draw(const ModelBatch& batch, const std::vector<LampLight>& lamps)
+{
+    // Lamps are counted in threes, to keep the programs few: compiling one is a visible pause.
+    const std::size_t lampSlots = batch.isLamplit ? (lamps.size() + 2) / 3 * 3 : 0;
+    const ShaderProgram& program = ProgramFor(!batch.pose.empty(), lampSlots);
+    program.Use();
+    const Material& material = *batch.material;
+    const Vec4 settings[] = {{material.glow, material.shine, material.snowCover, material.halo},
+                             {material.sway, std::max(batch.model->Extent().max.y, 0.1f), 0, 0}};
+    program.Set("material", settings);
+    if (!batch.pose.empty())
+        SetPose(program, batch.pose);
+    if (lampSlots > 0)
+        SetLamps(program, lamps, lampSlots);
+
+    const GpuMesh& mesh = MeshOf(batch);
+    mesh.Bind();
+    BindInstances(batch.instances);
+    glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
+    mesh.Draw(mesh.IndexCount(), static_cast<int>(batch.instances.size()));
+}
+
+void ModelPass::BindInstances(const std::vector<ModelInstance>& instances)
+{
+    constexpr GLuint firstLocation = 4;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(ModelInstance), instances.data(), GL_STREAM_DRAW);
+    for (GLuint slot = 0; slot < 5; ++slot) {
+        glEnableVertexAttribArray(firstLocation + slot);
+        glVertexAttribDivisor(firstLocation + slot, 1);
+        glVertexAttribPointer(firstLocation + slot, slot < 4 ? 4 : 2, GL_FLOAT, GL_FALSE, sizeof(ModelInstance),
+                              reinterpret_cast<const void*>(slot * sizeof(Vec4)));
+    }
+}

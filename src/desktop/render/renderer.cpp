@@ -1,0 +1,187 @@
+#include "desktop/render/renderer.h"
+
+#include "desktop/render/atmosphere.h"
+#include "desktop/render/finish_pass.h"
+#include "desktop/render/grass_pass.h"
+#include "desktop/render/model_pass.h"
+#include "desktop/render/sky_pass.h"
+#include "desktop/render/terrain_pass.h"
+#include "desktop/render/veil_pass.h"
+#include "engine/graphics/gizmo.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/terrain/terrain.h"
+#include "engine/graphics/viewpoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A graphics card smooths edges for next to nothing by taking several samples; a processor cannot afford to.
+int SamplesPerPixel()
+{
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool isSoftware = device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
+    return isSoftware ? 0 : 4;
+}
+
+void Clear(Color color)
+{
+    SetSurfacing(Surfacing::Solid);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// The nearest creature, which is nearly always the player.
+Vec3 WalkerAmong(const std::vector<const ModelRenderer*>& movers)
+{
+    const auto found = std::ranges::find_if(movers, [](auto* mover) { return !mover->GetModel()->Joints().empty(); });
+    return found == movers.end() ? Vec3(-1000) : (*found)->Position();
+}
+
+/// The view from the asked direction that the posed model just fills.
+Viewpoint Framing(const PortraitRequest& request)
+{
+    constexpr float fieldOfView = 18, margin = 1.08f;
+    const Quat rotation = Euler({request.pitch, request.yaw + 180, 0});
+    std::vector<Vec3> points;
+    Vec3 low(1e9f), high(-1e9f);
+    for (const Vertex& vertex : request.model->MeshAt(request.detail).vertices) {
+        const auto moved = [&](int joint) { return Vec3(request.pose[vertex.joints[joint]] * Vec4(vertex.position, 1)); };
+        const Vec3 posed = request.pose.empty() ? vertex.position : Lerp(moved(0), moved(1), vertex.weight);
+        points.push_back(Inverse(rotation) * posed);
+        low = glm::min(low, points.back());
+        high = glm::max(high, points.back());
+    }
+    const Vec3 center = (low + high) / 2.0f;
+    float distance = 0.01f;
+    for (const Vec3& point : points) {
+        const float offCenter = std::max(std::abs(point.x - center.x), std::abs(point.y - center.y));
+        distance = std::max(distance, offCenter * margin / std::tan(glm::radians(fieldOfView / 2)) + center.z - point.z);
+    }
+    return Viewpoint::Perspective(rotation * (center - worldForward * distance), rotation, fieldOfView, 1, distance / 20);
+}
+
+} // namespace
+
+struct Renderer::Passes {
+    /// What belongs to one terrain, and goes with it.
+    struct Outdoors {
+        TerrainPass land;
+        GrassPass grass;
+    };
+
+    Outdoors* ActiveOutdoors(const LightSettings& light);
+    void DrawScene(const Viewpoint& view, const LightSettings& light);
+
+    int samples = SamplesPerPixel();
+    Atmosphere atmosphere;
+    ModelPass models;
+    SkyPass sky;
+    VeilPass veils;
+    FinishPass finish{samples == 0};
+    std::unique_ptr<Outdoors> outdoors;
+    std::optional<RenderTarget> scene;
+};
+
+Renderer::Passes::Outdoors* Renderer::Passes::ActiveOutdoors(const LightSettings& light)
+{
+    Terrain* terrain = Terrain::Active();
+    if (outdoors && (!outdoors->land.Source() || (terrain && outdoors->land.Source() != terrain)))
+        outdoors.reset();
+    if (terrain && !outdoors)
+        outdoors.reset(new Outdoors{TerrainPass(*terrain, light), GrassPass()});
+    return terrain ? outdoors.get() : nullptr;
+}
+
+void Renderer::Passes::DrawScene(const Viewpoint& view, const LightSettings& light)
+{
+    Outdoors* const open = ActiveOutdoors(light);
+    const VisibleModels visible(view, open && light.sky ? &open->land.Picture().Shade() : nullptr);
+    Clear(light.background);
+    atmosphere.Set(view, light);
+
+    // The ground is the dearest thing to colour in, so what stands on it goes first.
+    models.DrawSolid(visible);
+    if (open && !view.isMap)
+        open->grass.Draw(view, *open->land.Source(), open->land.Picture(), WalkerAmong(visible.movers));
+    if (open)
+        open->land.DrawLand(view, light.viewDistance);
+    if (light.sky && !view.isMap)
+        sky.Draw(*light.sky);
+
+    veils.DrawFloorShade(view);
+    veils.DrawBlobs(visible.movers);
+    if (open)
+        open->land.DrawWater(view, light.viewDistance);
+    models.DrawSeeThrough(visible);
+    if (!view.isMap)
+        veils.DrawParticles(view);
+}
+
+Renderer::Renderer()
+    : passes(std::make_unique<Passes>())
+{
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const std::optional<Viewpoint>& view, glm::ivec2 size, bool withGizmos)
+{
+    glViewport(0, 0, size.x, size.y);
+    if (!view)
+        return Clear(Lighting::Settings().background);
+
+    if (!passes->scene || passes->scene->Size() != size)
+        passes->scene.emplace(size.x, size.y, passes->samples);
+    const Texture* picture = nullptr;
+    {
+        const KeptTarget screen;
+        passes->scene->Bind();
+        passes->DrawScene(*view, Lighting::Settings());
+        if (withGizmos)
+            passes->veils.DrawGizmos(GizmoLines::OfScene());
+        picture = &passes->scene->Resolve();
+    }
+    passes->finish.Draw(*picture, size);
+}
+
+Bitmap Renderer::Portrait(const PortraitRequest& request)
+{
+    static const Material plain;
+    const Material& material = request.material ? *request.material : plain;
+    VisibleModels alone;
+    alone.batches.push_back({.model = request.model,
+                             .material = &material,
+                             .detail = request.detail,
+                             .isSeeThrough = material.halo || material.tint.a < 1,
+                             .pose = request.pose,
+                             .instances = {{Mat4(1), material.tint.Rgba(), material.snowDecal, 1}}});
+    // Daylight from over the viewer's left shoulder, whichever side is shown.
+    LightSettings light;
+    light.indoorLight = light.sun;
+    light.sunHeight = 45;
+    light.sunBearing = request.yaw + 40;
+    light.fog = false;
+
+    const KeptTarget kept;
+    const RenderTarget target(request.size * 2, request.size * 2);
+    target.Bind();
+    Clear({0, 0, 0, 0});
+    passes->atmosphere.Set(Framing(request), light);
+    passes->models.DrawSolid(alone);
+    passes->models.DrawSeeThrough(alone);
+    return target.Read().Halved();
+}
+
+Bitmap Renderer::Overhead(Vec2 low, Vec2 high, int size)
+{
+    LightSettings light = Lighting::Settings();
+    light.fog = false;
+    const KeptTarget kept;
+    const RenderTarget target(size * 2, size * 2);
+    target.Bind();
+    passes->DrawScene(Viewpoint::Overhead(low, high), light);
+    return target.Read().Halved();
+}

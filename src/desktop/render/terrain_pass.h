@@ -1,0 +1,46 @@
+#pragma once
+
+#include "desktop/render/gl.h"
+#include "engine/graphics/terrain/ground_picture.h"
+#include "engine/graphics/terrain/land_tile.h"
+#include "engine/scene/ref.h"
+
+#include <array>
+#include <optional>
+
+class Viewpoint;
+
+/// Draws the ground and the water of one terrain, which it paints when it is made.
+class TerrainPass {
+public:
+    TerrainPass(Terrain& terrain, const LightSettings& light);
+
+    /// None once the terrain is gone.
+    const Terrain* Source() const;
+    const GroundPicture& Picture() const { return picture; }
+
+    void DrawLand(const Viewpoint& view, float viewDistance);
+    void DrawWater(const Viewpoint& view, float viewDistance);
+
+private:
+    /// Its meshes are made when first seen.
+    struct Tile {
+        LandTile shape;
+        std::array<std::optional<GpuMesh>, 3> lands;
+        std::optional<GpuMesh> water;
+    };
+
+    /// With their distances, the nearest first.
+    std::vector<std::pair<float, Tile*>> Visible(const Viewpoint& view, float viewDistance);
+    void Use(const ShaderProgram& program) const;
+
+    Ref<Terrain> terrain;
+    GroundPicture picture;
+    std::vector<Tile> tiles;
+    Texture ground;
+    Texture strokes;
+    Texture ripples;
+    ShaderProgram nearLand;
+    ShaderProgram farLand;
+    ShaderProgram water;
+};

@@ -1,0 +1,144 @@
+#include "engine/graphics/drawing/model_batches.h"
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/drawing/shade_map.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/live_list.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/viewpoint.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+constexpr float moverShadeDistance = 50;
+/// A map leaves out anything smaller.
+constexpr float smallestOnMap = 2.5f;
+
+struct Sighting {
+    const ModelRenderer* renderer;
+    float distance;
+    /// Small things shrink away as they leave the range of sight, instead of blinking out.
+    float size;
+};
+
+int DetailFor(float radius, float distance)
+{
+    const float gap = distance - radius / 2;
+    const float closeBy = Clamp(8 + radius * 5, 12.0f, 30.0f);
+    return gap < closeBy ? 0 : gap < closeBy * 2.3f ? 1 : 2;
+}
+
+std::vector<Sighting> Sight(const Viewpoint& view)
+{
+    const float viewDistance = Lighting::Settings().viewDistance;
+    std::vector<Sighting> sightings;
+    for (const ModelRenderer* renderer : ModelRenderer::Live()) {
+        if (!renderer->GetModel())
+            continue;
+        const auto& [matrix, center, radius] = renderer->Placed();
+        const bool isStatic = renderer->Object().IsStatic();
+        const float distance = Distance(view.eye, center);
+        // What can move matters to the player, so it is seen from further off; it may also reach out of its ball.
+        const float range = std::min((isStatic ? 25 : 50) + radius * 22, viewDistance + radius);
+        const bool isInRange = view.isMap ? isStatic && radius > smallestOnMap : distance < range && radius > 0;
+        if (isInRange && view.Sees(center, isStatic ? radius : radius * 1.5f)) {
+            const bool shrinks = !view.isMap && range < viewDistance;
+            sightings.push_back({renderer, distance, shrinks ? Ramp(range, range * 0.85f, distance) : 1});
+        }
+    }
+    std::ranges::sort(sightings, {}, &Sighting::distance);
+    return sightings;
+}
+
+std::vector<LampLight> NearestLamps(const Viewpoint& view)
+{
+    std::vector<LampLight> lamps;
+    const auto gap = [&](const LampLight& lamp) { return Distance(view.eye, lamp.position); };
+    for (const Lamp* lamp : LiveList<Lamp>::All()) {
+        const LampLight light{lamp->Position(), lamp->range, lamp->Light()};
+        if (view.Sees(light.position, light.range) && gap(light) < Lighting::Settings().viewDistance)
+            lamps.push_back(light);
+    }
+    std::ranges::sort(lamps, {}, gap);
+    if (lamps.size() > VisibleModels::maxLamps) {
+        // The last ones dim as the first that is left out comes level with them, so that none blinks.
+        const float cutOff = gap(lamps[VisibleModels::maxLamps]) + 0.01f;
+        lamps.resize(VisibleModels::maxLamps);
+        for (LampLight& lamp : lamps)
+            lamp.light *= Ramp(cutOff, cutOff * 0.8f, gap(lamp));
+    }
+    return lamps;
+}
+
+std::vector<Mat4> PoseOf(const ModelRenderer& renderer)
+{
+    const Model& model = *renderer.GetModel();
+    const Ref<Animator> animator = model.Joints().empty() ? nullptr : renderer.GetComponentInParent<Animator>();
+    return animator ? animator->SkinMatrices(model) : std::vector<Mat4>();
+}
+
+/// The batch that a sighting belongs in, still without instances.
+ModelBatch BatchFor(const Sighting& sighting, const std::vector<LampLight>& lamps)
+{
+    const ModelRenderer& renderer = *sighting.renderer;
+    const ModelRenderer::Placement& placed = renderer.Placed();
+    const Material& material = renderer.WornMaterial();
+    const Vec3 scale = renderer.Object().World().scale;
+    const auto reaches = [&](const LampLight& lamp) {
+        return Distance(lamp.position, placed.center) < lamp.range + placed.radius;
+    };
+    return {.model = renderer.GetModel().Get(),
+            .material = &material,
+            .detail = DetailFor(placed.radius, sighting.distance),
+            .isMirrored = scale.x * scale.y * scale.z < 0,
+            .isLamplit = std::ranges::any_of(lamps, reaches),
+            .isSeeThrough = material.halo || renderer.Tint().a * material.tint.a < 1,
+            .pose = PoseOf(renderer),
+            .instances = {},
+            .distance = sighting.distance};
+}
+
+ModelInstance InstanceFor(const Sighting& sighting, const ShadeMap* shade)
+{
+    const ModelRenderer& renderer = *sighting.renderer;
+    const Material& material = renderer.WornMaterial();
+    Mat4 matrix = renderer.Placed().matrix;
+    for (int axis = 0; axis < 3; ++axis)
+        matrix[axis] *= sighting.size;
+    return {matrix, renderer.ShownTint(), std::max(renderer.Snow(), material.snowDecal),
+            shade ? shade->SunlightAt({matrix[3].x, matrix[3].z}) : 1};
+}
+
+} // namespace
+
+ModelInstance::ModelInstance(const Mat4& matrix, Vec4 tint, float snowDecal, float sunlight)
+    : tint(tint)
+    , snowDecal(snowDecal)
+    , sunlight(sunlight)
+{
+    for (int row = 0; row < 3; ++row)
+        rows[row] = {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]};
+}
+
+VisibleModels::VisibleModels(const Viewpoint& view, const ShadeMap* shade)
+    : lamps(NearestLamps(view))
+{
+    std::map<std::tuple<const Model*, const Material*, int, bool, bool>, std::size_t> shared;
+    for (const Sighting& sighting : Sight(view)) {
+        ModelBatch batch = BatchFor(sighting, lamps);
+        std::size_t index = batches.size();
+        if (batch.pose.empty() && !batch.isSeeThrough) {
+            const std::tuple key(batch.model, batch.material, batch.detail, batch.isMirrored, batch.isLamplit);
+            index = shared.try_emplace(key, index).first->second;
+        }
+        const bool isMover = !sighting.renderer->Object().IsStatic() && !batch.material->halo;
+        if (isMover && sighting.distance < moverShadeDistance)
+            movers.push_back(sighting.renderer);
+        if (index == batches.size())
+            batches.push_back(std::move(batch));
+        batches[index].instances.push_back(InstanceFor(sighting, shade));
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/math.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class ModelRenderer;
+
+/// The shade that the scene's static models throw on a rectangle of ground, worked out once. Hidden ones count too,
+/// since rooms and woods are switched on and off as the player goes about.
+class ShadeMap {
+public:
+    struct Surface {
+        /// The rectangle of x and z.
+        Vec2 corner{0};
+        Vec2 size{1};
+        std::function<float(Vec2 place)> heightAt;
+        Vec3 towardsLight = worldUp;
+        /// Whatever is higher above the surface throws no shade.
+        float ceiling = 1000;
+        /// Whether flecks of light come through tall things, as the sun does through trees.
+        bool isDappled = false;
+    };
+
+    explicit ShadeMap(Surface surface);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// The middle of a texel in the world.
+    Vec2 PlaceOf(int x, int y) const { return surface.corner + (Vec2(x, y) + 0.5f) * texelSize; }
+    /// From 0 to 1: how much of the light is kept from a texel.
+    float ShadowAt(int x, int y) const;
+    /// From 0 to 1: how closely things crowd over a texel, darkening it whatever the light.
+    float ContactAt(int x, int y) const { return contact[y * width + x] / 255.0f; }
+    /// The share of the light that tall things let through to a place. Small ones would only shade themselves.
+    float SunlightAt(Vec2 place) const;
+
+private:
+    using Layer = std::vector<std::uint8_t>;
+
+    void Cast(const ModelRenderer& renderer);
+    void Fill(Layer& layer, Vec2 a, Vec2 b, Vec2 c) const;
+    void Dapple();
+    void Blur(Layer& layer, float distance) const;
+
+    Surface surface;
+    int width = 0;
+    int height = 0;
+    Vec2 texelSize{1};
+    // Shadows grow softer with the height they fall from, so low and tall things are kept apart.
+    Layer low;
+    Layer tall;
+    Layer contact;
+};

@@ -1,0 +1,74 @@
+#include "engine/graphics/model_renderer.h"
+
+#include "engine/graphics/plane_noise.h"
+#include "engine/scene/process_state.h"
+#include "engine/scene/reflection.h"
+
+REGISTER_COMPONENT(ModelRenderer, GroupMaterial)
+
+namespace {
+
+const Shorthand modelKey("model", "ModelRenderer", "model");
+const Shorthand materialKey("material", "ModelRenderer", "material");
+const Shorthand tintKey("tint", "ModelRenderer", "tint");
+
+ProcessWide<std::vector<ModelRenderer*>> liveRenderers;
+
+} // namespace
+
+std::span<ModelRenderer* const> ModelRenderer::Live()
+{
+    return *liveRenderers;
+}
+
+void ModelRenderer::SetModel(Asset<Model> value)
+{
+    model = value;
+    isPlacementStale = true;
+}
+
+const Material& ModelRenderer::WornMaterial() const
+{
+    static const Material plain;
+    return material ? *material : groupMaterial ? *groupMaterial : plain;
+}
+
+Vec4 ModelRenderer::ShownTint() const
+{
+    Vec4 shown = tint.Rgba() * WornMaterial().tint.Rgba();
+    if (vary > 0) {
+        const Vec2 place(Position().x, Position().z);
+        const float brightness = PlaneNoise(place, 1), warmth = PlaneNoise(place, 2);
+        shown *= Vec4(1.0f + vary * (brightness + warmth * Vec3(1, 0, -1)), 1);
+    }
+    return shown;
+}
+
+const ModelRenderer::Placement& ModelRenderer::Placed() const
+{
+    // Moves are only reported to a live component.
+    if (isPlacementStale || !IsLive()) {
+        const Transform& world = Object().World();
+        const MeshBounds& extent = model->Extent();
+        placement = {world.Matrix(), world.Apply(extent.Center()), Length(extent.Size() * world.scale) / 2};
+        isPlacementStale = false;
+    }
+    return placement;
+}
+
+void ModelRenderer::OnEnable()
+{
+    const Ref<GroupMaterial> group = GetComponentInParent<GroupMaterial>();
+    groupMaterial = group ? group->material : Asset<Material>();
+    isPlacementStale = true;
+    liveIndex = liveRenderers->size();
+    liveRenderers->push_back(this);
+}
+
+void ModelRenderer::OnDisable()
+{
+    ModelRenderer* last = liveRenderers->back();
+    (*liveRenderers)[liveIndex] = last;
+    last->liveIndex = liveIndex;
+    liveRenderers->pop_back();
+}

@@ -1,0 +1,111 @@
+#include "engine/graphics/terrain/grass_patch.h"
+
+#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/terrain/ground_picture.h"
+#include "engine/graphics/terrain/landscape.h"
+
+namespace {
+
+/// Tufts to the square unit where the density and the paint's grass are both 1.
+constexpr float thickestGrowth = 7;
+constexpr int bladesPerTuft = 4;
+
+const GroundPaint& StrongestPaint(const Landscape& land, Vec2 place)
+{
+    std::size_t strongest = 0;
+    for (std::size_t paint = 1; paint < land.Paints().size(); ++paint) {
+        if (land.ShareAt(paint, place) > land.ShareAt(strongest, place))
+            strongest = paint;
+    }
+    return land.Paints()[strongest].look;
+}
+
+} // namespace
+
+GrassPatch::GrassPatch(const Landscape& land, const GroundPicture& ground, glm::ivec2 square, float density)
+    : chance(static_cast<std::uint64_t>(square.x) * 7919 + square.y)
+{
+    const int tries = static_cast<int>(side * side * thickestGrowth * density);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const Vec2 place = (Vec2(square) + Vec2{chance.Value(), chance.Value()}) * side;
+        if (place.x < land.Size() && place.y < land.Size() && land.WaterDepthAt(place) < -0.1f)
+            Sow(land, ground, place, static_cast<float>(attempt) / tries);
+        indicesUpTo.push_back(static_cast<int>(indices.size()));
+    }
+}
+
+void GrassPatch::Sow(const Landscape& land, const GroundPicture& ground, Vec2 place, float rank)
+{
+    const GroundPaint& paint = StrongestPaint(land, place);
+    // Grass grows in drifts, with short turf between them where small things can be seen.
+    const float lushness = Ramp(-0.3f, 0.4f, PlaneNoise(place / 4.5f, 11));
+    if (chance.Value() >= paint.grass * Lerp(0.3f, 1, lushness))
+        return;
+
+    const Vec3 light = ground.LightAt(place);
+    const Vec3 soil = ground.ColorAt(place);
+    const Tuft tuft{{place.x, land.HeightAt(place) - 0.05f, place.y},
+                    paint.grassHeight * Lerp(0.45f, 1.1f, lushness) * chance.Range(0.8f, 1.2f),
+                    soil * Vec3(0.78f, 0.86f, 0.82f),
+                    glm::mix(soil, paint.grassTips.Rgb() * light, chance.Range(0.55f, 1.0f)),
+                    rank};
+    const float yaw = chance.Range(0.0f, 360.0f);
+    for (int blade = 0; blade < bladesPerTuft; ++blade)
+        AddBlade(tuft, yaw + blade * 360.0f / bladesPerTuft);
+
+    if (!paint.flowers.empty() && chance.Value() < paint.flowering) {
+        // Neighbours tend to be of one kind.
+        const float kind = (PlaneNoise(place / 9.0f, 12) + 1) * paint.flowers.size() + chance.Value() / 2;
+        const Vec3 brightness = glm::mix(light, Vec3(1), 0.4f);
+        AddBlossom(tuft, paint.flowers[static_cast<std::size_t>(kind) % paint.flowers.size()].Rgb() * brightness,
+                   Vec3(1, 0.76f, 0.2f) * brightness);
+    }
+}
+
+void GrassPatch::AddBlade(const Tuft& tuft, float yaw)
+{
+    const Quat facing = AngleAxis(yaw + chance.Range(-35.0f, 35.0f), worldUp);
+    const float height = tuft.height * chance.Range(0.6f, 1.1f);
+    const float lean = height * chance.Range(0.15f, 0.6f);
+    const float halfWidth = 0.045f + 0.04f * height;
+    const Vec3 middleColor = glm::mix(tuft.footColor, tuft.tipColor, 0.6f);
+    // A kite with one side ahead of the other, so that it has some width from every direction.
+    Add(tuft, facing * Vec3(0, 0, 0.06f), tuft.footColor);
+    Add(tuft, facing * Vec3(-halfWidth, height * 0.5f, 0.06f + lean * 0.3f - halfWidth / 2), middleColor * 0.94f);
+    Add(tuft, facing * Vec3(halfWidth, height * 0.5f, 0.06f + lean * 0.3f + halfWidth / 2), middleColor);
+    Add(tuft, facing * Vec3(0, height, 0.06f + lean), tuft.tipColor);
+    Join(4, {0, 1, 2, 1, 2, 3});
+}
+
+void GrassPatch::AddBlossom(const Tuft& tuft, Vec3 petals, Vec3 heart)
+{
+    constexpr int petalCount = 5;
+    const Quat nod = Euler({chance.Range(20.0f, 50.0f), chance.Range(0.0f, 360.0f), 0});
+    const Vec3 head = worldUp * (tuft.height * 0.8f + 0.2f) + nod * worldUp * 0.15f;
+    const float size = chance.Range(0.16f, 0.24f);
+    const auto onHead = [&](float angle, float distance, float lift) {
+        return head + nod * (AngleAxis(angle, worldUp) * Vec3(0, lift, distance) * size);
+    };
+
+    Add(tuft, {-0.03f, 0, -0.02f}, tuft.footColor);
+    Add(tuft, {0.03f, 0, 0.02f}, tuft.footColor);
+    Add(tuft, head, tuft.footColor);
+    Join(3, {0, 1, 2});
+    for (int petal = 0; petal < petalCount; ++petal) {
+        const float angle = petal * 360.0f / petalCount;
+        Add(tuft, head, petals * 0.85f);
+        Add(tuft, onHead(angle - 29, 0.8f, 0.2f), petals);
+        Add(tuft, onHead(angle + 29, 0.8f, 0.2f), petals);
+        Add(tuft, onHead(angle, 1.08f, 0.25f), petals);
+        Join(4, {0, 1, 2, 1, 2, 3});
+    }
+    for (int corner = 0; corner < petalCount; ++corner)
+        Add(tuft, onHead(corner * 360.0f / petalCount, 0.33f, 0.16f), heart);
+    Join(petalCount, {0, 1, 2, 0, 2, 3, 0, 3, 4});
+}
+
+void GrassPatch::Join(std::uint32_t count, std::initializer_list<std::uint32_t> corners)
+{
+    for (const std::uint32_t corner : corners)
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()) - count + corner);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/drawing/shade_map.h"
+
+class Terrain;
+struct LightSettings;
+
+/// A terrain seen from above: its paints, with the shade of everything that stands on it.
+class GroundPicture {
+public:
+    GroundPicture(const Terrain& terrain, const LightSettings& light);
+
+    /// The colour of the ground, and in alpha how bare it is. x runs to the right, and z grows from the first row on.
+    const Bitmap& Pixels() const { return pixels; }
+    const ShadeMap& Shade() const { return shade; }
+
+    // Places are the landscape's own.
+    Vec3 ColorAt(Vec2 place) const;
+    /// What the shade at a place multiplies colours by.
+    Vec3 LightAt(Vec2 place) const;
+
+private:
+    glm::ivec2 TexelAt(Vec2 place) const;
+    Vec3 LightOn(int x, int y) const;
+
+    float landSize;
+    Vec3 shadeColor;
+    ShadeMap shade;
+    Bitmap pixels;
+};
