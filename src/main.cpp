@@ -1,5 +1,6 @@
 #include "desktop/launch_options.h"
 #include "desktop/live_display.h"
+#include "desktop/sound/speakers.h"
 #include "engine/system/application.h"
 #include "game/core/start_up.h"
 
@@ -14,9 +15,11 @@ void Play(const LaunchOptions& options)
     Engine engine(options.EngineSetup());
     options.InstallServices();
     LiveDisplay display({options.width, options.height}, engine);
+    Speakers speakers;
     StartGame(engine);
     while (const std::optional<float> seconds = display.AwaitFrame(Application::Get().targetFrameRate)) {
         engine.Frame(*seconds);
+        speakers.Update();
         display.Present();
     }
     engine.Close();

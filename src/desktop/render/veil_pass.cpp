@@ -8,7 +8,7 @@
 #include "engine/graphics/particles.h"
 #include "engine/graphics/shaded_floor.h"
 #include "engine/graphics/viewpoint.h"
-#include "engine/physics/physics.h"
+#include "engine/scene/ground.h"
 
 #include <algorithm>
 
@@ -48,13 +48,20 @@ void main() {
 }
 )";
 
-std::optional<RayHit> FootingOf(const SceneObject& object)
+struct Footing {
+    Vec3 point;
+    Vec3 normal;
+    float distance;
+};
+
+std::optional<Footing> FootingOf(const SceneObject& object)
 {
-    static const LayerMask footing = LayerMask::Of({"Terrain", "Floor"});
-    constexpr float stepUp = 0.6f;
-    // A climber's shade lies on the trunk it clings to.
-    const Vec3 up = object.Up();
-    return Physics::Raycast(object.Position() + up * stepUp, -up, blobFadeHeight, footing);
+    const Ground* ground = Ground::Current();
+    const Vec3 at = object.Position();
+    const float gap = ground ? at.y - ground->HeightAt(at.x, at.z) : blobFadeHeight;
+    if (gap < -1 || gap >= blobFadeHeight)
+        return std::nullopt;
+    return Footing{at - worldUp * gap, ground->NormalAt(at.x, at.z), gap};
 }
 
 } // namespace
@@ -109,7 +116,8 @@ void VeilPass::DrawParticles(const Viewpoint& view)
     for (const Particles* source : LiveList<Particles>::All())
         source->Gather(view.eye, particles);
     std::erase_if(particles, [&](const Particle& each) { return !view.Sees(each.position, each.size); });
-    std::ranges::sort(particles, std::greater(), [&](const Particle& each) { return Distance(each.position, view.eye); });
+    std::ranges::sort(particles, std::greater(),
+                      [&](const Particle& each) { return Distance(each.position, view.eye); });
 
     for (const auto& [position, size, color, angle, glow, shape] : particles) {
         const Quat facing = view.rotation * AngleAxis(angle, worldForward);
