@@ -8,12 +8,12 @@
 
 #include <gmock/gmock.h>
 
+NAMED_FLAGS(Taste, Plain = 0, Sweet = 1, Sour = 1 << 1, Both = Sweet | Sour, Salty = 4)
+
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-NAMED_FLAGS(Taste, Plain = 0, Sweet = 1, Sour = 1 << 1, Both = Sweet | Sour, Salty = 4)
 
 struct Portion {
     Taste taste = Taste::Plain;
