@@ -51,7 +51,7 @@ protected:
         return heard;
     }
 
-    TestGame game{"{ Radio: { SoundSource: {} } }"};
+    TestGame game{"{ Eye: { Camera: {} }, Radio: { SoundSource: {} } }"};
     SoundSource& source = game.The<SoundSource>();
     Speakers speakers{Speakers::Output::Memory};
 };

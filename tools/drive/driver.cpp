@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "desktop/live_display.h"
+#include "desktop/sound/speakers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/content.h"
@@ -118,8 +119,10 @@ void Driver::Launch()
 
     options.InstallServices();
     Screen::SetSize(Vec2(options.width, options.height));
-    if (options.window)
+    if (options.window) {
         window = std::make_unique<LiveDisplay>(Screen::Size(), *engine);
+        speakers = std::make_unique<Speakers>();
+    }
     if (options.beforeStart)
         options.beforeStart();
     if (options.scene.empty())
@@ -143,6 +146,7 @@ void Driver::Kill()
         return;
     setup.millisecondsSinceBoot = Time::MillisecondsSinceBoot();
     setup.calendar = Time::Calendar();
+    speakers.reset();
     window.reset();
     offScreen.reset();
     engine.reset();
@@ -174,8 +178,10 @@ void Driver::Frame()
     if (window && !window->AwaitFrame(framesPerSecond))
         return Close();
     GetEngine().Frame(1.0f / framesPerSecond);
-    if (window)
+    if (window) {
+        speakers->Update();
         window->Present();
+    }
     FailOnException();
     if (Application::Get().isQuitting)
         Close();

@@ -9,6 +9,7 @@
 
 class Display;
 class LiveDisplay;
+class Speakers;
 
 /// Runs the real game on a simulated clock, and plays it by the commands of docs/driver.md.
 class Driver : public Tracked {
@@ -73,6 +74,7 @@ private:
     Engine::Setup setup;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<LiveDisplay> window;
+    std::unique_ptr<Speakers> speakers;
     std::unique_ptr<Display> offScreen;
     std::string firstException;
 };

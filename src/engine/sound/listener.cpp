@@ -1,5 +1,6 @@
 #include "engine/sound/listener.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/scene/process_state.h"
 #include "engine/sound/playback.h"
 
@@ -25,8 +26,9 @@ void Listener::SetVolume(float volume)
 Listener::Heard Listener::Hear(const Playback& playback)
 {
     const float volume = playback.volume * Volume();
-    if (playback.range <= 0)
+    const Camera* camera = Camera::Main();
+    if (playback.range <= 0 || !camera)
         return {volume};
-    const Vec3 offset = playback.position;
+    const Vec3 offset = Inverse(camera->Object().Rotation()) * (playback.position - camera->Position());
     return {volume * Clamp01(1 - Length(offset) / playback.range), Normalized(offset)};
 }

@@ -1,7 +1,10 @@
 #include "game/ui/audio/background_sound.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/scene/reflection.h"
 #include "engine/sound/sound_source.h"
+#include "game/core/managers.h"
+#include "game/player/player_manager.h"
 
 REGISTER_COMPONENT(BackgroundSound)
 
@@ -14,12 +17,17 @@ void BackgroundSound::PlayOneShot(const Asset<SoundClip>& clip, float volume)
 void BackgroundSound::OnCreate()
 {
     FindSource();
+    if (Managers::player)
+        Managers::player->PlayerSpawnEvent.Subscribe(this, &BackgroundSound::FindSource);
 }
 
 void BackgroundSound::FindSource()
 {
-    if (!audioSource)
-        audioSource = GetComponent<SoundSource>();
+    const Camera* camera = Camera::Main();
+    if (!camera || camera->Object().ChildCount() == 0)
+        return;
+    if (const auto source = camera->Object().Child(0).GetComponent<SoundSource>())
+        audioSource = source;
 }
 
 void PlayClick(BackgroundSound* sound)

@@ -1,0 +1,73 @@
+#include "engine/sound/playback.h"
+#include "engine/sound/sound_source.h"
+#include "game/core/input.h"
+#include "game/core/managers.h"
+#include "game/core/messenger.h"
+#include "game/player/player_manager.h"
+#include "game/ui/audio/background_sound.h"
+#include "game/ui/windows/window.h"
+#include "support/shipped_game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// One of the shipped music templates, with just enough of a scene around it.
+class MusicScene : public TestGame {
+public:
+    explicit MusicScene(const std::string& music)
+        : TestGame(withManagers + "Music: " + music + R"(
+Eye: { Camera: {}, SoundSource: { loop: true }, children: { Clicks: { SoundSource: {} } } }
+GameWindow: { Window: {} }
+Sound: InterfaceSound
+Mouse: {}
+)")
+    {
+        Messenger<SceneObject&>::Broadcast(Oskren::GameEvent::PLAYER_SPAWNED, *Scenes::Find("Mouse"));
+        The<Window>().Open();
+    }
+};
+
+const Playback* Sounding(const std::string& clip)
+{
+    for (const auto& playback : Playbacks::All()) {
+        if (playback->clip.Name() == clip && playback->state == Playback::State::Playing)
+            return playback.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(SceneMusic, TheThemeFollowsTheGameWindowTheSideAndTheMusicSetting)
+{
+    MusicScene game("GameSounds");
+    auto& window = game.The<Window>();
+    game.Wait(2);
+    window.BackClose(false);
+    game.Wait(2);
+    EXPECT_FALSE(Sounding("forest_theme"));
+    window.Open();
+    ASSERT_TRUE(Sounding("forest_theme"));
+    EXPECT_NEAR(Sounding("forest_theme")->seconds, 2, 0.05f);
+
+    window.BackClose(false);
+    Managers::player->SetCurLocation(LocationType::House);
+    window.Open();
+    ASSERT_TRUE(Sounding("house_theme"));
+    for (const int music : {0, 1}) {
+        game.Run("call MusicSetting.ChangeMusicVolume " + std::to_string(music));
+        game.Wait(0.1f);
+        EXPECT_EQ(Sounding("house_theme")->volume, music);
+    }
+}
+
+TEST(SceneMusic, ClicksAndEventsAreHeard)
+{
+    MusicScene game("GameSounds");
+    game.The<BackgroundSound>().PlayUIClick();
+    ASSERT_TRUE(Sounding("click"));
+    EXPECT_EQ(Sounding("click")->source->Object().Name(), "Clicks");
+    Oskren::Input::FireQuestEvent(QuestEventType::GetSpouse);
+    EXPECT_TRUE(Sounding("wedding"));
+}
