@@ -5,6 +5,7 @@
 #include "game/core/messenger.h"
 #include "game/player/player_manager.h"
 #include "game/ui/audio/background_sound.h"
+#include "game/ui/audio/music_controllers.h"
 #include "game/ui/windows/window.h"
 #include "support/shipped_game.h"
 
@@ -25,6 +26,13 @@ Mouse: {}
     {
         Messenger<SceneObject&>::Broadcast(Oskren::GameEvent::PLAYER_SPAWNED, *Scenes::Find("Mouse"));
         The<Window>().Open();
+    }
+
+    /// A player's volume once any fade has ended.
+    float Settled(const std::string& player)
+    {
+        Wait(3.2f);
+        return The<SoundSource>(player).volume;
     }
 };
 
@@ -70,4 +78,43 @@ TEST(SceneMusic, ClicksAndEventsAreHeard)
     EXPECT_EQ(Sounding("click")->source->Object().Name(), "Clicks");
     Oskren::Input::FireQuestEvent(QuestEventType::GetSpouse);
     EXPECT_TRUE(Sounding("wedding"));
+}
+
+TEST(SceneMusic, TheHouseMelodyIsLoweredInDangerAndTakesANewSettingAfterwards)
+{
+    MusicScene game("HouseMusic");
+    auto& controller = game.The<HouseMusicController>();
+    EXPECT_EQ(game.Settled("Melody"), 1);
+    controller.SetAggro(true);
+    EXPECT_EQ(game.Settled("Melody"), 0.25f);
+    game.Run("call MusicSetting.ChangeMusicVolume 0");
+    EXPECT_EQ(game.Settled("Melody"), 0.25f);
+    controller.SetAggro(false);
+    EXPECT_EQ(game.Settled("Melody"), 0);
+}
+
+TEST(SceneMusic, TheForestMelodyComesAndGoesByCalmSecondsAndTheAmbienceStaysOutside)
+{
+    for (const std::string music : {"ForestMusic", "WinterMusic"}) {
+        MusicScene game(music);
+        auto& controller = game.The<ForestMusicController>();
+        const float phase = game.Number("ForestMusicController.curRandVal");
+        controller.SetAggro(true);
+        game.Wait(30);
+        controller.SetAggro(false);
+        game.Wait(phase - 6);
+        EXPECT_EQ(game.Settled("Melody"), 0);
+        game.Wait(8);
+        EXPECT_EQ(game.Settled("Melody"), 1);
+
+        controller.SetAggro(true);
+        EXPECT_EQ(game.Settled("Melody"), 0);
+        EXPECT_EQ(game.Settled("Ambience"), 1);
+        controller.SetAggro(false);
+        controller.OnLocationChanged(LocationType::Forest, LocationType::ForestHole_Lobby);
+        EXPECT_EQ(game.Settled("Ambience"), 0);
+        EXPECT_EQ(game.Settled("Melody"), 1);
+        game.Wait(game.Number("ForestMusicController.curRandVal") - 12);
+        EXPECT_EQ(game.Settled("Melody"), 0);
+    }
 }
