@@ -37,4 +37,5 @@ void Display::Draw()
     DrawCount::Current() = {};
     const Camera* camera = Camera::Main();
     renderer.Draw(viewpoint || !camera ? viewpoint : camera->View(), Screen::Size(), showsGizmos);
+    widgets.Paint();
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/desktop_window.h"
 #include "desktop/render/renderer.h"
+#include "desktop/widgets/widget_painter.h"
 #include "engine/graphics/viewpoint.h"
 
 /// The game's picture: the scene as its main camera sees it, and the widgets over it.
@@ -27,4 +28,5 @@ private:
 
     DesktopWindow window;
     Renderer renderer;
+    WidgetPainter widgets{renderer};
 };

@@ -143,12 +143,13 @@ void GpuMesh::Fill(std::span<const std::byte> vertices, std::span<const std::uin
     indexCount = static_cast<int>(indices.size());
 }
 
-void GpuMesh::Draw(int count, int instances) const
+void GpuMesh::DrawPart(int firstIndex, int count, int instances) const
 {
     if (count == 0)
         return;
     Bind();
-    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, instances);
+    const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
     DrawCount::Current().triangles += count / 3 * instances;
     ++DrawCount::Current().calls;
 }

@@ -90,7 +90,8 @@ public:
 
     void Draw() const { Draw(indexCount); }
     /// The triangles of the first `count` indices.
-    void Draw(int count, int instances = 1) const;
+    void Draw(int count, int instances = 1) const { DrawPart(0, count, instances); }
+    void DrawPart(int firstIndex, int count, int instances = 1) const;
     /// Without indices.
     void DrawVertices(GLenum mode, int count) const;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "desktop/widgets/glyph_atlas.h"
+#include "desktop/widgets/sprite_pictures.h"
+#include "engine/widgets/painting/draw_list.h"
+
+/// Draws the live canvases over what is in the bound framebuffer.
+class WidgetPainter {
+public:
+    explicit WidgetPainter(Renderer& renderer);
+
+    void Paint();
+
+private:
+    void Collect();
+    void Use(const DrawList::Source& source);
+
+    GlyphAtlas glyphs;
+    SpritePictures pictures;
+    ShaderProgram plainProgram, atlasProgram, pictureProgram;
+    GpuMesh mesh{{2, 2, 4}};
+    DrawList list;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/widgets/canvas.h"
+
+/// A canvas that stands in the world, centred on its object and facing its -z. Nothing in the world hides it.
+class WorldCanvas : public Canvas {
+public:
+    std::optional<WidgetFrame> Frame() const override;
+
+    Vec2 size{200, 100};
+    /// The length of a canvas unit in the world.
+    float unit = 0.01f;
+    /// It is not shown to a camera further away than this.
+    float range = 40;
+    FIELDS(size, unit, range)
+
+private:
+    float Depth() const override;
+    float Sharpness(const WidgetFrame& frame) const override;
+};
