@@ -1,0 +1,221 @@
+#include "engine/system/files.h"
+#include "game/core/managers.h"
+#include "game/core/save/load_save_component.h"
+#include "game/core/save/load_save_manager.h"
+#include "game/core/save/nrbf.h"
+#include "game/quests/quest_manager.h"
+#include "support/shipped_game.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+/// A game in which something has happened, saved to both files.
+class Save : public testing::Test {
+protected:
+    Save()
+    {
+        game.Run("set QuestManager.curSceneQuestCounter 5\ncall LoadSaveManager.SaveBackup");
+        game.Run("set QuestManager.curSceneQuestCounter 6\ncall LoadSaveManager.SaveMain");
+        good = Files::Read(main);
+    }
+
+    void StartWith(const std::string& bytes)
+    {
+        game.Kill();
+        std::ofstream(main, std::ios::binary) << bytes;
+        game.Launch();
+    }
+
+    std::string Counter() { return game.Run("get QuestManager.curSceneQuestCounter"); }
+
+    TestGame game{withManagers};
+    const std::string main = Files::UserFolder() + "save";
+    const std::string backup = main + "_backup";
+    std::string good;
+};
+
+SavedValue& Under(SavedValue& map, std::string_view key)
+{
+    return const_cast<SavedValue&>(*map.Lookup(key));
+}
+
+SavedValue& Member(SavedValue& record, std::string_view name)
+{
+    return const_cast<SavedValue&>(*record.As<SavedRecord>()->Find(name));
+}
+
+TEST_F(Save, EveryKindOfValueSurvivesARestart)
+{
+    const std::pair<std::string, std::string> values[] = {
+        {"PlayerManager.levelingData.curLevel", "12"},
+        {"PlayerManager.curLocation", "64"},
+        {"PlayerManager.curHeatPercent", "0.25"},
+        {"PlayerManager.exploredAreas.ForestArea2", "true"},
+        {"ItemsManager.specialItemsUsingState", "[[true, false], [], [true]]"},
+        {"HolesManager.storageResources.1.curCount", "9"},
+        {"FamilyManager.childLevelingData.curStage", "2"},
+        {"FamilyManager.childLevelingData.curExp", "3.5"},
+        {"SettingsManager.curJoystickType", "0"},
+        {"AdManager.bannerBlockStart", "9000000000"},
+        {"SkinManager.skinBuyStates.4.isBuyed", "true"},
+        {"ServiceManager.achievementsData.tastedFood", "35"},
+    };
+    for (const auto& [field, value] : values)
+        game.Run("set " + field + " " + value);
+    game.Restart();
+    for (const auto& [field, value] : values)
+        EXPECT_EQ(game.Run("get " + field), value) << field;
+    EXPECT_TRUE(Managers::quest->IsDataLoaded());
+    EXPECT_EQ(game.CountLogged("save variable"), 0);
+}
+
+TEST_F(Save, AFileCutAtAnyLengthIsRefused)
+{
+    for (size_t length = 0; length < good.size(); ++length)
+        EXPECT_THROW(Nrbf::Read(good.substr(0, length)), std::runtime_error) << length;
+}
+
+TEST_F(Save, TheBackupStandsInForADamagedFileButNotForAMissingOne)
+{
+    for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), Nrbf::Write({"Other", {}, {}})}) {
+        StartWith(damaged);
+        EXPECT_EQ(Counter(), "5");
+        EXPECT_EQ(game.CountLogged("LoadSaveManager: Error on loading local (MainFile) "), 1);
+        EXPECT_EQ(game.CountLogged("LoadSaveManager: Loaded from local  (BackupFile)"), 1);
+    }
+    game.Kill();
+    std::remove(main.c_str());
+    game.Launch();
+    EXPECT_EQ(Counter(), "0");
+    EXPECT_EQ(game.CountLogged("save not finded"), 1);
+    EXPECT_EQ(game.CountLogged("LoadSaveComponent: module QuestManager not loaded"), 1);
+}
+
+TEST_F(Save, MutatedFilesNeverBreakTheGame)
+{
+    std::mt19937 random(1);
+    int readable = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string mutant = good;
+        for (int changes = 1 + round % 3; changes > 0; --changes)
+            mutant[random() % mutant.size()] = static_cast<char>(random());
+        try {
+            Nrbf::Read(mutant);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        // Starting the game takes far longer than reading, so only some go all the way.
+        if (++readable % 10 == 0) {
+            StartWith(mutant);
+            game.Frame();
+            ASSERT_TRUE(Managers::quest->IsLoadingEnd());
+        }
+    }
+    EXPECT_GT(readable, 0);
+}
+
+TEST_F(Save, ABadValueFallsBackToItsDefaultAndTheRestLoads)
+{
+    const auto emptied = [](SavedValue& list) { Member(list, "items") = SavedArray(); };
+    const struct { std::string module, key; std::function<void(SavedValue&)> spoil; } cases[] = {
+        {"SettingsManager", "curVolume", [](SavedValue& value) { value = 0; }},
+        {"SettingsManager", "curVolume", [](SavedValue& value) { value = SavedValue(); }},
+        {"SettingsManager", "curVolume", [](SavedValue& value) { value = 40.0f; }},
+        {"AdManager", "bannerRestoreCooldown", [](SavedValue& value) { value = std::nanf(""); }},
+        {"SkinManager", "curSkin", [](SavedValue& value) { Member(value, "value__") = 8; }},
+        {"SkinManager", "curSkin", [](SavedValue& value) { value = SavedValue::Enumeration("JoystickType", 1); }},
+        {"SkinManager", "skinBuyStates", emptied},
+        {"HolesManager", "storageResources", emptied},
+        {"FamilyManager", "childLevelingData", [](SavedValue& value) { Member(value, "curStage") = 4; }},
+        {"FamilyManager", "familyLocation", [](SavedValue& value) { Member(value, "value__") = 17; }},
+        {"PlayerManager", "levelingData", [&](SavedValue& value) { emptied(Member(value, "levelRanges")); }},
+        {"PlayerManager", "curLoadingAdvice", [](SavedValue& value) { value = -1; }},
+    };
+    for (const auto& [module, key, spoil] : cases) {
+        SCOPED_TRACE(key);
+        StartWith(good);
+        const std::string fresh = game.Run("get " + module + "." + key);
+        SavedValue root = Nrbf::Read(good);
+        spoil(Under(Under(root, module), key));
+        StartWith(Nrbf::Write(*root.As<SavedRecord>()));
+        EXPECT_EQ(game.Run("get " + module + "." + key), fresh);
+        EXPECT_EQ(game.CountLogged(key + ": save variable"), 1);
+        EXPECT_EQ(game.CountLogged("save variable"), 1);
+        EXPECT_EQ(Counter(), "6");
+    }
+}
+
+TEST_F(Save, FilesThatCannotBeReadAreKeptAside)
+{
+    for (const std::string suffix : {"_unreadable", "_unreadable2"}) {
+        std::ofstream(backup) << "backup" << suffix;
+        StartWith("main" + suffix);
+        game.Run("call LoadSaveManager.SaveMain\ncall LoadSaveManager.SaveBackup");
+        EXPECT_EQ(Files::Read(main + suffix), "main" + suffix);
+        EXPECT_EQ(Files::Read(backup + suffix), "backup" + suffix);
+    }
+}
+
+TEST_F(Save, AWriteThatFailsHalfWayLeavesThePreviousSave)
+{
+    game.Run("set QuestManager.curSceneQuestCounter 7");
+    game.log.clear();
+
+    // A limit on the size of files does what a full disk does.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit half{good.size() / 2, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &half);
+    Managers::loadSave->SaveMain();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(game.CountLogged("Ошибка при сохранении данных"), 1);
+    EXPECT_EQ(game.CountLogged("Save (MainFile)"), 0);
+    game.Kill();
+    game.Launch();
+    EXPECT_EQ(Counter(), "6");
+}
+
+TEST_F(Save, NothingIsWrittenAfterAnException)
+{
+    game.allowExceptions = true;
+    game.log.clear();
+    game.Run("set QuestManager.curSceneQuestCounter 7");
+    Guarded([] { throw std::runtime_error("broken"); });
+    game.Close();
+    EXPECT_EQ(game.CountLogged("Save (MainFile)"), 0);
+    EXPECT_EQ(Files::Read(main), good);
+}
+
+TEST_F(Save, ARefusedModuleLeavesTheOthersWorking)
+{
+    const auto never = [](bool) { ADD_FAILURE(); };
+    LoadSaveComponent::LoadSaveSubscribe({{"maxSceneQuestCounter"}, "QuestManager", Managers::quest.Get(), never});
+    LoadSaveComponent::LoadSaveSubscribe({{}, "Empty", Managers::quest.Get(), never});
+    EXPECT_EQ(game.CountLogged("Subscribe error"), 2);
+    game.Restart();
+    EXPECT_EQ(Files::Read(main), good);
+}
+
+TEST(SavingManager, TellsThoseWhoWaitBeforeItCountsAsLoaded)
+{
+    TestGame game("Quests: { QuestManager: { enableLoadSave: false } }");
+    auto& manager = game.The<QuestManager>();
+    std::vector<bool> seen;
+    const auto look = [&] { seen.push_back(manager.IsLoadingEnd()); };
+    manager.WhenLoaded(&game, look);
+    manager.Init();
+    manager.WhenLoaded(&game, look);
+    EXPECT_EQ(seen, (std::vector{false, true}));
+    EXPECT_FALSE(manager.IsDataLoaded());
+}
+
+} // namespace
