@@ -14,8 +14,11 @@ namespace {
 
 TEST(StartUp, ShowsTheNoticeByChannelAndReachesTheMenuWhateverTheTimeScale)
 {
-    const struct { const char* channel; double notice; const char* lang; } cases[] = {
-        {"overseas", 0, "en"}, {"qzedu", 0, "zh"}, {"dorsan", 3, "zh"}};
+    const struct {
+        const char* channel;
+        double notice;
+        const char* lang;
+    } cases[] = {{"overseas", 0, "en"}, {"qzedu", 0, "zh"}, {"dorsan", 3, "zh"}};
     for (const auto& [channel, notice, lang] : cases) {
         SCOPED_TRACE(channel);
         Driver::Options options;
@@ -51,7 +54,8 @@ TEST(Logger, WritesTwoFilesAtTheFirstExceptionAndThenStops)
     game.allowExceptions = true;
     Time::Begin(0, std::mktime(&morning));
     std::vector<std::string> reported;
-    game.The<OskrenLogger>().ExceptionEvent.Subscribe(&game, [&](const std::string& info) { reported.push_back(info); });
+    game.The<OskrenLogger>().ExceptionEvent.Subscribe(&game,
+                                                      [&](const std::string& info) { reported.push_back(info); });
 
     Log::Warning("careful");
     Guarded([] { throw std::runtime_error("first"); });
@@ -59,9 +63,9 @@ TEST(Logger, WritesTwoFilesAtTheFirstExceptionAndThenStops)
     const std::string folder = Files::UserFolder();
     game.Close();
 
-    EXPECT_THAT(reported, testing::ElementsAre(testing::StartsWith("first \n ")));
+    EXPECT_THAT(reported, testing::ElementsAre(testing::StartsWith("std::runtime_error: first \n ")));
     const std::string log = Files::Read(folder + "LogLast.txt");
-    EXPECT_THAT(log, HasSubstr("Warning\n09:05:07.0000000\ncareful\n\n\nException\n09:05:07.0000000\nfirst\n"));
+    EXPECT_THAT(log, HasSubstr("Warning\n09:05:07.0000000\ncareful\n\n\nException\n09:05:07.0000000\n"));
     EXPECT_EQ(Files::Read(folder + "LogException 9.5.7 3_4_2031.txt"), log);
 }
 

@@ -83,7 +83,8 @@ TEST_F(Save, AFileCutAtAnyLengthIsRefused)
 
 TEST_F(Save, TheBackupStandsInForADamagedFileButNotForAMissingOne)
 {
-    for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), Nrbf::Write({"Other", {}, {}})}) {
+    for (const std::string& damaged :
+         {std::string(), good.substr(0, good.size() / 2), Nrbf::Write({"Other", {}, {}})}) {
         StartWith(damaged);
         EXPECT_EQ(Counter(), "5");
         EXPECT_EQ(game.CountLogged("LoadSaveManager: Error on loading local (MainFile) "), 1);
@@ -111,7 +112,7 @@ TEST_F(Save, MutatedFilesNeverBreakTheGame)
             continue;
         }
         // Starting the game takes far longer than reading, so only some go all the way.
-        if (++readable % 10 == 0) {
+        if (++readable % 4 == 0) {
             StartWith(mutant);
             game.Frame();
             ASSERT_TRUE(Managers::quest->IsLoadingEnd());
@@ -123,7 +124,10 @@ TEST_F(Save, MutatedFilesNeverBreakTheGame)
 TEST_F(Save, ABadValueFallsBackToItsDefaultAndTheRestLoads)
 {
     const auto emptied = [](SavedValue& list) { Member(list, "items") = SavedArray(); };
-    const struct { std::string module, key; std::function<void(SavedValue&)> spoil; } cases[] = {
+    const struct {
+        std::string module, key;
+        std::function<void(SavedValue&)> spoil;
+    } cases[] = {
         {"SettingsManager", "curVolume", [](SavedValue& value) { value = 0; }},
         {"SettingsManager", "curVolume", [](SavedValue& value) { value = SavedValue(); }},
         {"SettingsManager", "curVolume", [](SavedValue& value) { value = 40.0f; }},
