@@ -3,8 +3,47 @@
 #include "engine/scene/reflection.h"
 #include "engine/system/application.h"
 #include "game/core/managers.h"
+#include "engine/graphics/terrain/terrain.h"
+#include "engine/sound/listener.h"
+#include "engine/widgets/canvas.h"
+#include "game/player/player_manager.h"
 
-REGISTER_COMPONENT(JoystickSetting, FpsSetting, MusicSetting, FrameRateUnlock)
+REGISTER_COMPONENT(UISizeSetting, VolumeSetting, GrassSetting, JoystickSetting, FpsSetting, MusicSetting, FrameRateUnlock)
+
+void UISizeSetting::OnCreate()
+{
+    Managers::settings->WhenLoaded(this, [this] { ChangeUISize(Managers::settings->curUISize); });
+}
+
+void UISizeSetting::ChangeUISize(float size)
+{
+    Managers::settings->curUISize = size;
+    canvasScaler->referenceResolution = Lerp(minResolution, maxResolution, size);
+}
+
+void VolumeSetting::OnCreate()
+{
+    Managers::settings->WhenLoaded(this, [this] { ChangeVolume(Managers::settings->curVolume); });
+}
+
+void VolumeSetting::ChangeVolume(float volume)
+{
+    Managers::settings->curVolume = volume;
+    Listener::SetVolume(volume);
+}
+
+void GrassSetting::OnCreate()
+{
+    Managers::player->BindToPlayer(this, [this] { ChangeGrass(Managers::settings->curGrass); });
+}
+
+void GrassSetting::ChangeGrass(float grass)
+{
+    constexpr float leastGrass = 0.1f;
+    Managers::settings->curGrass = grass;
+    if (Terrain* terrain = Terrain::Active())
+        terrain->SetDetailDensity(grass < leastGrass ? 0 : Lerp(minDetailDensity, maxDetailDensity, grass));
+}
 
 void JoystickSetting::ChangeJoystickType(JoystickType type)
 {

@@ -1,0 +1,83 @@
+// Pieces that the distribution channels expect every game to offer. No shipped scene has them.
+
+#include "engine/scene/reflection.h"
+#include "engine/scene/scenes.h"
+#include "engine/sound/listener.h"
+#include "engine/system/log.h"
+#include "engine/system/preferences.h"
+#include "game/core/services/constant.h"
+#include "game/core/text/localization_manager.h"
+
+#include <charconv>
+
+namespace {
+
+int NumberPreference(const std::string& key, int fallback)
+{
+    const std::string text = Preferences::Get(key);
+    std::from_chars(text.data(), text.data() + text.size(), fallback);
+    return fallback;
+}
+
+} // namespace
+
+/// Opens the scene of a numbered level. The first locked level can be unlocked by watching a video.
+class LevelSelectBtn : public Component {
+    FIELDS(level)
+    OPERATIONS(Select)
+
+    void Select()
+    {
+        const int unlocked = NumberPreference("UnlockLevel", 1);
+        if (level <= unlocked) {
+            Preferences::Set("Current_Level", std::to_string(level));
+            Scenes::Load(std::to_string(level));
+        } else if (level - 1 > unlocked) {
+            ShowTip("请先解锁之前的关卡", "Please unlock the previous level first");
+        } else if (Constant::instance->getReward()) {
+            Constant::instance->openVideo([next = level] { Unlock(next); });
+        } else {
+            ShowTip("关卡还未解锁", "Levels have not been unlocked");
+        }
+    }
+
+    static void Unlock(int next)
+    {
+        Log::Info("解锁新关卡");
+        Preferences::Set("UnlockLevel", std::to_string(next));
+    }
+
+    static void ShowTip(const char* zh, const char* en)
+    {
+        Constant::instance->showTip(LocalizationManager::GetInstance().Language() == LocalizationManager::chinese ? zh : en);
+    }
+
+    int level = 1;
+};
+
+/// One switch for all sound, kept in the preference "music".
+class MusicManager : public Component {
+    FIELDS(music_on, music_off)
+    OPERATIONS(setMusic)
+
+    void OnCreate() override
+    {
+        if (!Preferences::Has("music"))
+            setMusic(1);
+    }
+
+    void OnFrame() override
+    {
+        const bool isOn = NumberPreference("music", 1) != 0;
+        Listener::SetVolume(isOn ? 1 : 0);
+        music_on->SetActive(isOn);
+        music_off->SetActive(!isOn);
+    }
+
+    void setMusic(int num) { Preferences::Set("music", std::to_string(num)); }
+
+    Ref<SceneObject> music_on;
+    Ref<SceneObject> music_off;
+};
+
+REGISTER_COMPONENT(LevelSelectBtn, MusicManager)
