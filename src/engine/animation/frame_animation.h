@@ -7,6 +7,7 @@
 /// Plays one clip on its object and the objects below it: a pulsing icon, a flash, a bobbing marker.
 class FrameAnimation : public Component {
 public:
+    void SetClip(Asset<Clip> value) { clip = value; }
     /// Starts from the beginning, unless it is playing already.
     void Play();
     /// Leaves the objects as they are.

@@ -1,6 +1,7 @@
 #include "engine/scene/content.h"
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
+#include "engine/widgets/text.h"
 #include "game/core/text/locale.h"
 #include "game/core/text/localization_manager.h"
 #include "support/shipped_game.h"
@@ -21,7 +22,9 @@ TEST(Language, OverseasStartsInEnglishOnAnyDeviceAndKeepsThePlayersChoice)
     ShippedGame game("Menu", options);
     EXPECT_EQ(Shown(), "Settings");
 
-    const struct { std::string language, text, code; } choices[] = {{"Russian", "设置", "zh"}, {"English", "Settings", "en"}};
+    const struct {
+        std::string language, text, code;
+    } choices[] = {{"Russian", "设置", "zh"}, {"English", "Settings", "en"}};
     for (const auto& [language, text, code] : choices) {
         game.Run("call LanguageSetting.ChangeLanguage " + language);
         EXPECT_EQ(Shown(), text);
@@ -62,6 +65,15 @@ TEST(Language, TheChannelTextsSkipLinesThatAreNotWhole)
     texts.setLang("en");
     EXPECT_EQ(texts.GetValue("k"), "A");
     EXPECT_EQ(texts.GetValue("short"), std::nullopt);
+}
+
+TEST(Language, ATextWithAKeyFollowsTheSettingAndABadKeyIsRefused)
+{
+    EXPECT_THROW(TestGame("Title: { Text: {}, locale: nope }"), std::runtime_error);
+    TestGame game(withManagers + "Title: { Text: {}, locale: volume }");
+    EXPECT_EQ(game.The<Text>().text, "Volume");
+    game.Run("call LanguageSetting.ChangeLanguage Russian");
+    EXPECT_EQ(game.The<Text>().text, "音量");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/system/files.h"
 #include "engine/system/preferences.h"
+#include "engine/widgets/text.h"
 #include "game/core/diagnostics/oskren_logger.h"
 #include "game/core/managers.h"
 #include "support/shipped_game.h"
@@ -67,6 +68,18 @@ TEST(Logger, WritesTwoFilesAtTheFirstExceptionAndThenStops)
     const std::string log = Files::Read(folder + "LogLast.txt");
     EXPECT_THAT(log, HasSubstr("Warning\n09:05:07.0000000\ncareful\n\n\nException\n09:05:07.0000000\n"));
     EXPECT_EQ(Files::Read(folder + "LogException 9.5.7 3_4_2031.txt"), log);
+}
+
+TEST(Logger, TheConsoleKeepsNineteenLinesAndNoWarnings)
+{
+    TestGame game(
+        "Console: { Text: {}, LogPanel: { logText: ., logPreviewText: Last }, children: { Last: { Text: {} } } }");
+    for (int line = 1; line <= 20; ++line)
+        Log::Info("line " + std::to_string(line) + ".");
+    Log::Warning("careful");
+    const std::string& shown = game.The<Text>("Console").text;
+    EXPECT_THAT(shown,
+                testing::AllOf(Not(HasSubstr("line 1.")), HasSubstr("line 2."), testing::EndsWith("line 20. \n")));
 }
 
 } // namespace

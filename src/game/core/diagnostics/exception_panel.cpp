@@ -32,9 +32,12 @@ private:
 
 /// The only way out of the exception window.
 class ExceptionExitButton : public Component {
+    FIELDS(exceptionWindow)
     OPERATIONS(Exit)
 
     void Exit() { Application::Quit(); }
+
+    Ref<Window> exceptionWindow;
 };
 
 REGISTER_COMPONENT(ExceptionPanel, ExceptionExitButton)

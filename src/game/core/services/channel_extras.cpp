@@ -1,5 +1,6 @@
 // Pieces that the distribution channels expect every game to offer. No shipped scene has them.
 
+#include "engine/animation/frame_animation.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scenes.h"
 #include "engine/sound/listener.h"
@@ -49,10 +50,40 @@ class LevelSelectBtn : public Component {
 
     static void ShowTip(const char* zh, const char* en)
     {
-        Constant::instance->showTip(LocalizationManager::GetInstance().Language() == LocalizationManager::chinese ? zh : en);
+        Constant::instance->showTip(LocalizationManager::GetInstance().Language() == LocalizationManager::chinese ? zh
+                                                                                                                  : en);
     }
 
     int level = 1;
+};
+
+/// Makes its button pulse about a size of its own.
+class ButtonScaleEff : public Component {
+    FIELDS(scale)
+
+    void OnStart() override
+    {
+        constexpr const char* pulse = "My/Animations/Controller/ButtonScale";
+        if (scale <= 0) {
+            Log::Error("缩放参数错误，请重新设置");
+        } else if (!Content::Find(Clip::catalogue, pulse)) {
+            Log::Error(std::string("Resources 未找到指定 AnimatorController ") + pulse);
+        } else {
+            Object().SetLocalScale(scale);
+            animation = Object().AddComponent<FrameAnimation>();
+            animation->SetClip(Asset<Clip>::Named(pulse));
+            animation->Play();
+        }
+    }
+
+    void OnEnable() override
+    {
+        if (animation)
+            animation->Play();
+    }
+
+    float scale = 1;
+    Ref<FrameAnimation> animation;
 };
 
 /// One switch for all sound, kept in the preference "music".
@@ -80,4 +111,4 @@ class MusicManager : public Component {
     Ref<SceneObject> music_off;
 };
 
-REGISTER_COMPONENT(LevelSelectBtn, MusicManager)
+REGISTER_COMPONENT(LevelSelectBtn, ButtonScaleEff, MusicManager)

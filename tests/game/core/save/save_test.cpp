@@ -222,4 +222,16 @@ TEST(SavingManager, TellsThoseWhoWaitBeforeItCountsAsLoaded)
     EXPECT_FALSE(manager.IsDataLoaded());
 }
 
+TEST(SaveModules, OneThatRegistersBeforeTheFileIsReadIsServedAfterwards)
+{
+    TestGame game("Root: { TestMan3: {}, children: { LoadSaveManager: { LoadSaveManager: {} } } }");
+    game.Run("wait 0.1\nset TestMan3.ter.s1 kept");
+    game.The<LoadSaveManager>().Init();
+    game.Restart();
+    game.Frame();
+    EXPECT_EQ(game.CountLogged("10 5 kept"), 0);
+    game.The<LoadSaveManager>().Init();
+    EXPECT_EQ(game.CountLogged("10 5 kept"), 1);
+}
+
 } // namespace
