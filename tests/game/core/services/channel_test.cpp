@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string buttons = withManagers + R"(
+const std::string buttons = R"(
 Buttons:
   children:
     REWARD: { ButtonMgr: { name: REWARD } }
@@ -31,7 +31,7 @@ TEST(ChannelButtons, EachChannelShowsItsOwn)
         {"overseas", "EXIT "},         {"dorsan", "YINSI EXIT AGE "},  {"kelt", "MOREGAME YINSI KEFU EXIT AGE "},
         {"qzedu", "YINSI KEFU EXIT "}, {"qz", "YINSI EXIT AGE LANG "}, {"qziaa", "YINSI EXIT AGE LOGOFF "},
     };
-    TestGame game(buttons);
+    TestGame game(withManagers + buttons);
     for (const auto& [channel, expected] : cases) {
         RestartOn(game, channel);
         game.Frame();
@@ -48,10 +48,9 @@ TEST(ChannelButtons, TheAgeBadgeIsAPictureUpToSeventeen)
         std::string age, picture;
         bool isText;
     } cases[] = {{"16", "16+", false}, {"18", "", true}, {"5", "", false}};
-    TestGame game(buttons);
     for (const auto& [age, picture, isText] : cases) {
+        TestGame game("Bridge: { extends: HostBridge, Constant: { nAge: " + age + " } }" + buttons);
         RestartOn(game, "kelt");
-        game.Run("set Constant.nAge " + age + "\nwait 0.1");
         EXPECT_EQ(game.The<Image>("img").sprite.text, picture);
         EXPECT_EQ(game.Target("AGE/Text", Inactive::Include).IsActive(), isText);
     }
