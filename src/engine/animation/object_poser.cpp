@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/graphic.h"
 
 #include <algorithm>
 
@@ -19,8 +20,10 @@ void ObjectPoser::Pose(SceneObject& self, std::span<const ClipSample> samples)
     for (Target& target : targets) {
         const Transform offset = target.posture.Offset(), &rest = target.rest;
         if (target.object && target.moves)
-            target.object->SetLocal(
-                {rest.position + offset.position, rest.rotation * offset.rotation, rest.scale * offset.scale});
+            target.object->SetLocal({rest.position + offset.position, rest.rotation * offset.rotation, rest.scale * offset.scale});
+        if (target.object && target.fades)
+            for (const Ref<Graphic>& graphic : target.object->GetComponentsInChildren<Graphic>(Inactive::Include))
+                graphic->alpha = Clamp01(target.posture.Opacity());
         target.posture = {};
     }
 }
