@@ -34,7 +34,7 @@ Driver::Options Puppet()
               Animator: {controller: puppet}
               ModelRenderer: {model: puppet}
               children: {Hand: {JointFollower: {joint: handL}}}
-            Sign: {position: [1, 0, 0], FrameAnimation: {clip: puppet_pop}})"},
+            Sign: {at: [1, 0, 0], FrameAnimation: {clip: puppet_pop}})"},
     };
     return options;
 }
@@ -43,7 +43,11 @@ TEST(Animator, FollowsItsParameters)
 {
     TestGame game(Puppet());
     Animator& animator = game.The<Animator>("Puppet");
-    const struct { const char* what; std::function<void()> act; float seconds, height; } steps[] = {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        float seconds, height;
+    } steps[] = {
         {"stands", [] {}, 0.3f, 1},
         {"blends gaits by speed", [&] { animator.SetFloat("speed", 0.5f); }, 0.3f, 2},
         {"bites on the run", [&] { animator.SetTrigger("Attack"); }, 0.3f, 102},
