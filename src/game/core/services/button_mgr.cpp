@@ -13,7 +13,7 @@ NAMED_ENUM(ChannelButton, REWARD, MOREGAME, YINSI, KEFU, EXIT, AGE, LANG, LOGOFF
 /// A menu button that only some distribution channels show.
 class ButtonMgr : public Component {
     FIELDS(name)
-    OPERATIONS(clickReward, more, clickYS, exit, changeLang, LOGOFF)
+    OPERATIONS(clickReward, more, clickYS, clickAge, exit, changeLang, LOGOFF)
 
     void OnStart() override;
     bool IsOffered() const;
@@ -22,6 +22,7 @@ class ButtonMgr : public Component {
     void clickReward() { Constant::instance->openVideo([] { Log::Info("激励回调成功"); }); }
     void more() { Constant::instance->moreGame(); }
     void clickYS() { Constant::instance->clickYS(); }
+    void clickAge() { Constant::instance->clickAge(); }
     void exit() { Constant::instance->exit(); }
     void changeLang();
     void LOGOFF();

@@ -1,0 +1,41 @@
+#include "game/ui/menu/autosaver.h"
+
+#include "engine/scene/reflection.h"
+#include "game/core/managers.h"
+#include "game/core/save/load_save_manager.h"
+#include "game/player/player_manager.h"
+#include "game/ui/windows/window.h"
+
+REGISTER_COMPONENT(Autosaver)
+
+void Autosaver::OnCreate()
+{
+    for (Window* window : canvas->GetComponentsInChildren<Window>(Inactive::Include))
+        window->ChangeStateEvent.Subscribe(this, &Autosaver::OnWindowChanged);
+}
+
+void Autosaver::OnFrame()
+{
+    if (CurAutosaveCooldown < autosaveInterval)
+        CurAutosaveCooldown += Time::Delta();
+}
+
+void Autosaver::OnWindowChanged(bool isOpened)
+{
+    if (isOpened)
+        SaveIfDue();
+}
+
+void Autosaver::OnChangeLocation(LocationType previous, LocationType next)
+{
+    if (HasAny(previous, outsideMask) != HasAny(next, outsideMask))
+        SaveIfDue();
+}
+
+void Autosaver::SaveIfDue()
+{
+    if (CurAutosaveCooldown < autosaveInterval)
+        return;
+    CurAutosaveCooldown = 0;
+    Managers::loadSave->SaveMain();
+}
