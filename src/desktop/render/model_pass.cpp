@@ -62,7 +62,7 @@ void main() {
     float facing = clamp(dot(normal, towardsEye), 0.0, 1.0);
     float rim = (1.0 - facing) * (1.0 - facing);
     // The shade that lies on the ground does not reach up a tall thing.
-    float sunlight = mix(0.15 + 0.85 * snowAndSunlight.y, 1.0, smoothstep(6.0, 40.0, world.y - foot.y));
+    float sunlight = mix(0.3 + 0.7 * snowAndSunlight.y, 1.0, smoothstep(6.0, 40.0, world.y - foot.y));
     float glint = smoothstep(0.82, 1.0, dot(normal, normalize(towardsEye + towardsSun)));
     float ownLight = max(max(glow, halo), normalAndGlow.w);
 

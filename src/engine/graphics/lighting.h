@@ -24,18 +24,18 @@ struct LightSettings {
     Asset<Sky> sky;
     Color background{0.16f, 0.1f, 0.07f};
 
-    Color sun{0.52f, 0.44f, 0.27f};
+    Color sun{0.43f, 0.36f, 0.2f};
     Color indoorLight{0.24f, 0.18f, 0.1f};
     /// Degrees above the horizon, and the yaw at which one faces the sun.
     float sunHeight = 52;
     float sunBearing = 220;
 
-    // The light that falls on faces looking up, sideways and down.
-    Color ambientSky{0.64f, 0.69f, 0.76f};
-    Color ambientEquator{0.63f, 0.63f, 0.62f};
-    Color ambientGround{0.5f, 0.47f, 0.38f};
+    // The light that falls on faces looking up, sideways and down. A mouse sees much from below, so the last is strong.
+    Color ambientSky{0.72f, 0.76f, 0.83f};
+    Color ambientEquator{0.76f, 0.75f, 0.73f};
+    Color ambientGround{0.74f, 0.72f, 0.54f};
     /// What the ground's colour is multiplied by where the sun does not reach it.
-    Color shade{0.56f, 0.66f, 0.76f};
+    Color shade{0.6f, 0.7f, 0.82f};
 
     bool fog = true;
     float fogStart = 25;

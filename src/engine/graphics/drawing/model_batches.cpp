@@ -27,7 +27,7 @@ struct Sighting {
 int DetailFor(float radius, float distance)
 {
     const float gap = distance - radius / 2;
-    const float closeBy = Clamp(8 + radius * 5, 12.0f, 30.0f);
+    const float closeBy = Clamp(8 + radius * 5, 12.0f, 26.0f) + radius / 2;
     return gap < closeBy ? 0 : gap < closeBy * 2.3f ? 1 : 2;
 }
 

@@ -1,0 +1,44 @@
+#include "desktop/display.h"
+#include "desktop/render/gl.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/terrain/terrain.h"
+#include "support/test_game.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// Draws frames at 1280 x 720 while the eye turns on the spot, once round in a second.
+void DrawAllRound(benchmark::State& state, TestGame& game, Vec3 eye)
+{
+    Display& display = game.GetDisplay();
+    const auto draw = [&](int frame) {
+        display.viewpoint = Viewpoint::Perspective(eye, Euler({12, frame * 6, 0}), Camera().fieldOfView, 16.0f / 9, 0.2f);
+        display.Present();
+        glFinish();
+    };
+    // Meshes and programs are made when first seen.
+    for (int frame = 0; frame < 60; ++frame)
+        draw(frame);
+
+    int frame = 0;
+    DrawCount most;
+    for ([[maybe_unused]] auto iteration : state) {
+        draw(frame++);
+        most = {std::max(most.triangles, DrawCount::Current().triangles),
+                std::max(most.calls, DrawCount::Current().calls)};
+    }
+    state.counters["most triangles"] = most.triangles;
+    state.counters["most draw calls"] = most.calls;
+}
+
+void DrawGlade(benchmark::State& state)
+{
+    TestGame game("Glade: Glade");
+    game.Frame();
+    DrawAllRound(state, game, {120, Terrain::Active()->HeightAt(120, 125) + 4, 125});
+}
+
+BENCHMARK(DrawGlade)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(180);
+
+} // namespace
