@@ -55,7 +55,8 @@ vec4 Fog(vec3 world) {
     float range = distance(world, eye);
     float depth = clamp((range - fogStart) * fogPerUnit, 0.0, 1.0);
     float thickness = depth * (0.55 + 0.45 * depth);
-    return vec4(Haze((world - eye) / range) * thickness, 1.0 - thickness);
+    // Thin fog has the horizon's warmth even against the blue, or the trees would turn grey.
+    return vec4(mix(horizon, Haze((world - eye) / range), depth * depth) * thickness, 1.0 - thickness);
 }
 
 vec3 Wind(vec3 world) {

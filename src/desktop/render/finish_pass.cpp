@@ -36,7 +36,7 @@ void main() {
 #endif
     vec2 fromMiddle = place - 0.5;
     float outwards = dot(fromMiddle, fromMiddle);
-    pixel = vec4(color * (1.0 - outwards * outwards * vec3(0.45, 0.6, 0.7)), 1.0);
+    pixel = vec4(color * (1.0 - outwards * outwards * vec3(0.25, 0.38, 0.5)), 1.0);
 }
 )";
 

@@ -24,10 +24,16 @@ uniform vec4 material[2];
 #define halo material[0].w
 #define sway material[1].x
 #define modelTop material[1].y
+#define brushwork material[1].z
+#define strokesPerUnit material[1].w
 #if POSED
 uniform mat3x4 joints[JOINTS];
 #endif
 out vec4 shown;
+#if BRUSHED
+out vec4 brushPlace;
+out vec2 brushSide;
+#endif
 #if LAMPS
 out vec3 world, normal, surface;
 #else
@@ -37,7 +43,8 @@ vec3 world, normal, surface;
 vec3 Snowed(vec3 bare) {
     vec3 wave = sin(position * 9.0 + 2.0 * sin(position.yzx * 13.0));
     float fleck = (wave.x + wave.y + wave.z) / 3.0;
-    float decal = smoothstep(0.95, 1.2, snowAndSunlight.x + 0.45 * fleck + 0.3 * normal.y) * step(0.01, snowAndSunlight.x);
+    float snow = snowAndSunlight.x;
+    float decal = smoothstep(0.55, 0.8, 0.7 * snow + 0.6 * fleck + 0.3 * normal.y) * min(8.0 * snow, 1.0);
     float cover = smoothstep(1.1, 1.35, snowCover + normal.y * 0.9 + 0.1 * fleck) * step(0.01, snowCover);
     return mix(bare, vec3(0.93, 0.95, 0.99), max(decal, cover));
 }
@@ -73,14 +80,23 @@ void main() {
     float alpha = tint.a * mix(1.0, facing * facing * fog.a, halo);
     shown = vec4((lit * fog.a + fog.rgb) * alpha, alpha * (1.0 - 0.8 * halo));
     surface = albedo * (1.0 - ownLight) * fog.a * alpha;
+#if BRUSHED
+    brushPlace = vec4(world * strokesPerUnit, brushwork * fog.a);
+    brushSide = vec2(normal.y * normal.y - 0.45, normal.x * normal.x - normal.z * normal.z);
+#endif
     gl_Position = worldToClip * vec4(world, 1.0);
 }
 )";
 
-// Lamps are worked out for each pixel, since a room's walls have few vertices. Daylight leaves the pixels no work.
+// Lamps are worked out for each pixel, since a room's walls have few vertices.
 const char* const fragmentShader = R"(
 in vec4 shown;
 out vec4 pixel;
+#if BRUSHED
+in vec4 brushPlace;
+in vec2 brushSide;
+uniform sampler2D strokes;
+#endif
 #if LAMPS
 in vec3 world, normal, surface;
 uniform vec4 lampPlaces[LAMPS], lampLights[LAMPS];
@@ -98,6 +114,11 @@ void main() {
         light += lampLights[lamp].rgb * (nearness * nearness * facing);
     }
     pixel.rgb += surface * light;
+#endif
+#if BRUSHED
+    // Strokes are laid on from whichever of three sides faces the surface, and run long up a trunk or a wall.
+    vec2 upright = vec2(brushSide.y > 0.0 ? brushPlace.z : brushPlace.x, brushPlace.y * 0.45);
+    pixel.rgb *= 1.0 + brushPlace.w * (texture(strokes, brushSide.x > 0.0 ? brushPlace.xz : upright).r - 0.5);
 #endif
 }
 )";
@@ -135,6 +156,7 @@ void SetLamps(const ShaderProgram& program, const std::vector<LampLight>& lamps,
 void ModelPass::DrawSolid(const VisibleModels& visible)
 {
     SetSurfacing(Surfacing::Solid);
+    strokes.Bind();
     for (const ModelBatch& batch : visible.batches) {
         if (!batch.isSeeThrough)
             Draw(batch, visible.lamps);
@@ -143,6 +165,7 @@ void ModelPass::DrawSolid(const VisibleModels& visible)
 
 void ModelPass::DrawSeeThrough(const VisibleModels& visible)
 {
+    strokes.Bind();
     for (const ModelBatch& batch : visible.batches | std::views::reverse) {
         if (!batch.isSeeThrough)
             continue;
@@ -172,14 +195,15 @@ const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch)
     return meshes.emplace(key, GpuMesh({3, 4, 3, 3}, vertices, mesh.indices)).first->second;
 }
 
-const ShaderProgram& ModelPass::ProgramFor(bool isPosed, std::size_t lampCount)
+const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, std::size_t lampCount)
 {
-    auto found = programs.find({isPosed, lampCount});
+    const std::tuple key(isPosed, isBrushed, lampCount);
+    auto found = programs.find(key);
     if (found == programs.end()) {
-        const std::string defines = fmt::format("#define POSED {:d}\n#define JOINTS {}\n#define LAMPS {}\n", isPosed,
-                                                Model::maxJoints, lampCount);
+        const std::string defines = fmt::format("#define POSED {:d}\n#define BRUSHED {:d}\n#define LAMPS {}\n#define JOINTS {}\n",
+            isPosed, isBrushed, lampCount, Model::maxJoints);
         ShaderProgram program(defines + Atmosphere::shaderSource + vertexShader, defines + fragmentShader);
-        found = programs.emplace(std::pair(isPosed, lampCount), std::move(program)).first;
+        found = programs.emplace(key, std::move(program)).first;
     }
     return found->second;
 }
@@ -188,11 +212,13 @@ void ModelPass::Draw(const ModelBatch& batch, const std::vector<LampLight>& lamp
 {
     // Lamps are counted in threes, to keep the programs few: compiling one is a visible pause.
     const std::size_t lampSlots = batch.isLamplit ? (lamps.size() + 2) / 3 * 3 : 0;
-    const ShaderProgram& program = ProgramFor(!batch.pose.empty(), lampSlots);
+    const ShaderProgram& program = ProgramFor(!batch.pose.empty(), batch.isBrushed, lampSlots);
     program.Use();
     const Material& material = *batch.material;
+    const MeshBounds& extent = batch.model->Extent();
+    const float strokesSide = Clamp(extent.Radius() * 2.5f, 12.0f, 36.0f);
     const Vec4 settings[] = {{material.glow, material.shine, material.snowCover, material.halo},
-                             {material.sway, std::max(batch.model->Extent().max.y, 0.1f), 0, 0}};
+                             {material.sway, std::max(extent.max.y, 0.1f), material.brushwork, 1 / strokesSide}};
     program.Set("material", settings);
     if (!batch.pose.empty())
         SetPose(program, batch.pose);

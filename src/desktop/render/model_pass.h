@@ -9,17 +9,23 @@
 /// Draws models, many of a kind in one call.
 class ModelPass {
 public:
+    explicit ModelPass(const Texture& strokes)
+        : strokes(strokes)
+    {
+    }
+
     void DrawSolid(const VisibleModels& visible);
     /// After everything solid.
     void DrawSeeThrough(const VisibleModels& visible);
 
 private:
     const GpuMesh& MeshOf(const ModelBatch& batch);
-    const ShaderProgram& ProgramFor(bool isPosed, std::size_t lampCount);
+    const ShaderProgram& ProgramFor(bool isPosed, bool isBrushed, std::size_t lampCount);
     void Draw(const ModelBatch& batch, const std::vector<LampLight>& lamps);
     void BindInstances(const std::vector<ModelInstance>& instances);
 
+    const Texture& strokes;
     std::map<std::tuple<const Model*, const Material*, int>, GpuMesh> meshes;
-    std::map<std::pair<bool, std::size_t>, ShaderProgram> programs;
+    std::map<std::tuple<bool, bool, std::size_t>, ShaderProgram> programs;
     GlName instanceBuffer{glGenBuffers, glDeleteBuffers};
 };

@@ -7,6 +7,7 @@
 #include "desktop/render/sky_pass.h"
 #include "desktop/render/terrain_pass.h"
 #include "desktop/render/veil_pass.h"
+#include "engine/graphics/drawing/patterns.h"
 #include "engine/graphics/gizmo.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/model_renderer.h"
@@ -77,7 +78,8 @@ struct Renderer::Passes {
 
     int samples = SamplesPerPixel();
     Atmosphere atmosphere;
-    ModelPass models;
+    Texture strokes{Patterns::BrushStrokes(), Texture::Edges::Repeat};
+    ModelPass models{strokes};
     SkyPass sky;
     VeilPass veils;
     FinishPass finish{samples == 0};
@@ -91,7 +93,7 @@ Renderer::Passes::Outdoors* Renderer::Passes::ActiveOutdoors(const LightSettings
     if (outdoors && (!outdoors->land.Source() || (terrain && outdoors->land.Source() != terrain)))
         outdoors.reset();
     if (terrain && !outdoors)
-        outdoors.reset(new Outdoors{TerrainPass(*terrain, light), GrassPass()});
+        outdoors.reset(new Outdoors{TerrainPass(*terrain, light, strokes), GrassPass()});
     return terrain ? outdoors.get() : nullptr;
 }
 

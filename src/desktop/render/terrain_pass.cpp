@@ -111,11 +111,11 @@ GpuMesh Upload(const LandTile::Surface& surface)
 
 } // namespace
 
-TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light)
+TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Texture& strokes)
     : terrain(terrain)
     , picture(terrain, light)
     , ground(picture.Pixels())
-    , strokes(Patterns::GroundStrokes(), Texture::Edges::Repeat)
+    , strokes(strokes)
     , ripples(Patterns::Ripples(), Texture::Edges::Repeat)
     , nearLand(TileProgram(landVertexShader, nearLandShader))
     , farLand(TileProgram(landVertexShader, farLandShader))

@@ -13,7 +13,7 @@ class Viewpoint;
 /// Draws the ground and the water of one terrain, which it paints when it is made.
 class TerrainPass {
 public:
-    TerrainPass(Terrain& terrain, const LightSettings& light);
+    TerrainPass(Terrain& terrain, const LightSettings& light, const Texture& strokes);
 
     /// None once the terrain is gone.
     const Terrain* Source() const;
@@ -38,7 +38,7 @@ private:
     GroundPicture picture;
     std::vector<Tile> tiles;
     Texture ground;
-    Texture strokes;
+    const Texture& strokes;
     Texture ripples;
     ShaderProgram nearLand;
     ShaderProgram farLand;

@@ -24,8 +24,10 @@ struct Material {
     float snowDecal = 0;
     /// How far the wind moves the model's top, in units.
     float sway = 0;
+    /// How strongly brush strokes show on a large static model; 0 leaves it smooth.
+    float brushwork = 0.3f;
     /// Drawn as light that fades towards its outline: a halo, a sunbeam.
     bool halo = false;
 
-    FIELDS(tint, colors, glow, shine, snowCover, snowDecal, sway, halo)
+    FIELDS(tint, colors, glow, shine, snowCover, snowDecal, sway, brushwork, halo)
 };

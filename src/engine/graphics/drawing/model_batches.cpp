@@ -17,6 +17,9 @@ constexpr float moverShadeDistance = 50;
 /// A map leaves out anything smaller.
 constexpr float smallestOnMap = 2.5f;
 
+/// Anything smaller has shapes enough of its own, and needs no brush strokes to liven it up.
+constexpr float smallestBrushed = 2;
+
 struct Sighting {
     const ModelRenderer* renderer;
     float distance;
@@ -81,20 +84,23 @@ std::vector<Mat4> PoseOf(const ModelRenderer& renderer)
 }
 
 /// The batch that a sighting belongs in, still without instances.
-ModelBatch BatchFor(const Sighting& sighting, const std::vector<LampLight>& lamps)
+ModelBatch BatchFor(const Sighting& sighting, const Viewpoint& view, const std::vector<LampLight>& lamps)
 {
     const ModelRenderer& renderer = *sighting.renderer;
     const ModelRenderer::Placement& placed = renderer.Placed();
     const Material& material = renderer.WornMaterial();
     const Vec3 scale = renderer.Object().World().scale;
+    const int detail = view.isMap ? 1 : DetailFor(placed.radius, sighting.distance);
+    const bool isLarge = renderer.GetModel()->Extent().Radius() > smallestBrushed;
     const auto reaches = [&](const LampLight& lamp) {
         return Distance(lamp.position, placed.center) < lamp.range + placed.radius;
     };
     return {.model = renderer.GetModel().Get(),
             .material = &material,
-            .detail = DetailFor(placed.radius, sighting.distance),
+            .detail = detail,
             .isMirrored = scale.x * scale.y * scale.z < 0,
             .isLamplit = std::ranges::any_of(lamps, reaches),
+            .isBrushed = isLarge && renderer.Object().IsStatic() && material.brushwork > 0 && !material.halo,
             .isSeeThrough = material.halo || renderer.Tint().a * material.tint.a < 1,
             .pose = PoseOf(renderer),
             .instances = {},
@@ -126,12 +132,12 @@ ModelInstance::ModelInstance(const Mat4& matrix, Vec4 tint, float snowDecal, flo
 VisibleModels::VisibleModels(const Viewpoint& view, const ShadeMap* shade)
     : lamps(NearestLamps(view))
 {
-    std::map<std::tuple<const Model*, const Material*, int, bool, bool>, std::size_t> shared;
+    std::map<std::tuple<const Model*, const Material*, int, bool, bool, bool>, std::size_t> shared;
     for (const Sighting& sighting : Sight(view)) {
-        ModelBatch batch = BatchFor(sighting, lamps);
+        ModelBatch batch = BatchFor(sighting, view, lamps);
         std::size_t index = batches.size();
         if (batch.pose.empty() && !batch.isSeeThrough) {
-            const std::tuple key(batch.model, batch.material, batch.detail, batch.isMirrored, batch.isLamplit);
+            const std::tuple key(batch.model, batch.material, batch.detail, batch.isMirrored, batch.isLamplit, batch.isBrushed);
             index = shared.try_emplace(key, index).first->second;
         }
         const bool isMover = !sighting.renderer->Object().IsStatic() && !batch.material->halo;

@@ -27,6 +27,7 @@ struct ModelBatch {
     int detail = 0;
     bool isMirrored = false;
     bool isLamplit = false;
+    bool isBrushed = false;
     bool isSeeThrough = false;
     /// Empty for a model at rest.
     std::vector<Mat4> pose;

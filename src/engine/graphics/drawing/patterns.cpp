@@ -65,7 +65,7 @@ float Coverage(ParticleShape shape, Vec2 p)
 
 } // namespace
 
-Bitmap Patterns::GroundStrokes()
+Bitmap Patterns::BrushStrokes()
 {
     Bitmap picture(strokesSize, strokesSize);
     picture.pixels.assign(picture.pixels.size(), {128, 128, 128, 128});

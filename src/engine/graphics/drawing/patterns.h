@@ -7,7 +7,7 @@ namespace Patterns {
 
 /// Brush strokes that repeat without a seam. Red is the brightness of leafy ground and green that of grit. Blue and
 /// alpha are a direction, the same all over a stroke, in which to look for its colour. A half is neutral in each.
-Bitmap GroundStrokes();
+Bitmap BrushStrokes();
 
 /// Gentle waves that repeat without a seam.
 Bitmap Ripples();

@@ -57,7 +57,7 @@ Surface Blend::Build(const Workshop& workshop) const
         if (!member.carves)
             bounds = {glm::min(bounds.min, own.min - member.melt / 2), glm::max(bounds.max, own.max + member.melt / 2)};
     }
-    const int budget = workshop.Cuts(workshop.Cuts(triangles, 60), 60);
+    const int budget = std::max(workshop.Cuts(workshop.Cuts(triangles, 60), 60), triangles / 4);
     Mesh mesh = Isosurface([this](Vec3 point) { return DistanceTo(point); }, bounds, budget);
     for (Vertex& vertex : mesh.vertices)
         Dress(vertex, workshop, colors);

@@ -19,7 +19,9 @@ public:
 
     Surface Build(const Workshop& workshop) const override
     {
-        return BallSurface(radii, workshop.Cuts(sides, 4), workshop.Cuts(std::max(steps, 2), 3));
+        // A big ball is still big from afar, where four sides would make a box of it.
+        return BallSurface(radii, workshop.Cuts(sides, radii.x > 2.5f ? 7 : 4),
+ workshop.Cuts(std::max(steps, 2), radii.y > 2.5f ? 4 : 3));
     }
 
     float DistanceTo(Vec3 point) const override

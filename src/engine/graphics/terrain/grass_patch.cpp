@@ -7,7 +7,7 @@
 namespace {
 
 /// Tufts to the square unit where the density and the paint's grass are both 1.
-constexpr float thickestGrowth = 7;
+constexpr float thickestGrowth = 10;
 constexpr int bladesPerTuft = 4;
 
 const GroundPaint& StrongestPaint(const Landscape& land, Vec2 place)
