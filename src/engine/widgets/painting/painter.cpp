@@ -90,7 +90,10 @@ Color Faded(Color color, float share)
 /// Darkens as paint does: what is weak in a colour goes first, so that amber turns brown and not grey.
 Color Deepened(Color color, float amount)
 {
-    const auto deepen = [&](float channel) { return channel * (1 - amount * (1.6f - channel)); };
+    const float strongest = std::max({color.r, color.g, color.b});
+    const float spread = std::max(strongest - std::min({color.r, color.g, color.b}), 0.01f);
+    const auto deepen = [&](float channel) { 
+        return channel * std::max(1 - amount * (0.6f + (strongest - channel) / spread * 0.8f), 0.0f); };
     return {deepen(color.r), deepen(color.g), deepen(color.b), color.a};
 }
 
