@@ -25,6 +25,7 @@ TEST(TextLayout, WrapsWordsAndChineseAndShrinksOnlyWhenItMust)
         {"小老鼠，回家", {60, 200}, {U"小老", U"鼠，回", U"家"}, false},
         {"blackberry", {150, 200}, {U"blackberry"}, true},
         {"one two", {100, 20}, {U"one two"}, true},
+        {"a\nb\nc\nd", {100, 30}, {U"a", U"b"}, true},
         {"", {100, 20}, {}, false},
     };
     SquareGlyphs glyphs;

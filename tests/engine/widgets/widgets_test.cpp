@@ -145,6 +145,20 @@ TEST(Widgets, TheDriverRefusesToTapWhatAPlayerCannot)
     EXPECT_THAT(tap, ThrowsMessage<std::exception>(HasSubstr("disabled")));
 }
 
+TEST(Widgets, ACanvasInTheWorldIsTouchedWhereTheCameraSeesIt)
+{
+    TestGame game(R"(
+Eye: { Camera: { fieldOfView: 90 } }
+Sign: { at: [1, 0, 2], WorldCanvas: { size: [200, 100], unit: 0.01, range: 10 }, Button: {} }
+)");
+    EXPECT_EQ(PixelsOf(game.Target("Sign")), Vec4(640, 270, 1000, 450));
+    EXPECT_NO_THROW(game.Run("tap Sign"));
+    for (const float z : {-2, 20}) {
+        game.Target("Sign").SetPosition({0, 0, z});
+        EXPECT_EQ(Pointers::WidgetAt({640, 360}), nullptr) << z;
+    }
+}
+
 struct NoGlyphs : Glyphs {
     float Advance(char32_t, Typeface) override { return 0; }
     Glyph Picture(char32_t, Typeface, int, int) override { return {}; }

@@ -6,6 +6,7 @@
 #include "engine/widgets/text.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
+#include "game/ui/tutorial/iuc_panel.h"
 #include "game/ui/windows/window.h"
 #include "support/test_game.h"
 
@@ -24,7 +25,7 @@ Names OpenWindows()
     return names;
 }
 
-/// The shipped game, with nothing but the interface in its forest.
+/// The shipped game, and a game scene with nothing in it but the interface.
 Driver::Options WithBareForest()
 {
     Driver::Options options;
@@ -100,6 +101,27 @@ TEST(Menu, EachWindowLeadsBackToTheGameAndSetsTheClock)
         EXPECT_EQ(Time::Scale(), timeScale) << button;
     }
     EXPECT_EQ(game.CountLogged("callbackWindow"), 0);
+}
+
+TEST(Menu, HelpIsLeafedThroughAndClosesOnlyOnItsLastPage)
+{
+    TestGame game(WithBareForest());
+    EnterBareForest(game);
+    const Sprite paw = Sprite::Named("paw");
+    game.The<IUCPanel>().OpenPanel({{paw, {}, {"playTxt"}}, {paw, paw, {"quitTxt"}}, {paw, {}, {"menuTxt"}}});
+    const auto shown = [&] {
+        std::string parts = game.The<Text>("HelpWindow/Info").text;
+        for (const std::string part : {"TwoPictures", "HelpBack", "HelpNext", "HelpClose", "LoadingClose"})
+            parts += game.Target(part, Inactive::Include).IsActive() ? " " + part : "";
+        return parts;
+    };
+    EXPECT_EQ(shown(), "Play HelpNext");
+    game.Run("tap HelpNext\ntap HelpNext\ntap HelpBack");
+    EXPECT_EQ(shown(), "Quit TwoPictures HelpBack HelpNext");
+    game.Run("tap HelpNext");
+    EXPECT_EQ(shown(), "Menu HelpBack HelpClose");
+    game.Run("tap HelpClose");
+    EXPECT_EQ(OpenWindows(), Names{"GameWindow"});
 }
 
 TEST(Menu, TheGameSavesWhenAskedAndByItselfWhenAWindowOpensAfterTheInterval)

@@ -97,8 +97,11 @@ TextLayout TextLayout::Fit(std::string_view utf8, Typeface typeface, float size,
     for (;; size *= 0.95f) {
         TextLayout layout = wrapper.Wrap(size, room.x);
         // The spacing above the first line and below the last may stick out.
-        const bool fits = layout.Height() - size * (lineSpacing - 1) <= room.y && !wrapper.didSplitWord;
-        if (fits || size <= smallestSize)
-            return layout;
+        const auto isTooHigh = [&] { return layout.Height() - size * (lineSpacing - 1) > room.y; };
+        if (size > smallestSize && (isTooHigh() || wrapper.didSplitWord))
+            continue;
+        while (isTooHigh() && layout.lines.size() > 1)
+            layout.lines.pop_back();
+        return layout;
     }
 }

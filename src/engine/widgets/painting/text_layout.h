@@ -14,9 +14,10 @@ struct TextLayout {
     };
 
     static constexpr float lineSpacing = 1.25f;
-    static constexpr float smallestSize = 9;
+    static constexpr float smallestSize = 12;
 
     /// Wraps between words, and between any two Chinese characters; shrinks from `size` until all is inside `room`.
+    /// Lines that do not fit even at the smallest size are left out.
     static TextLayout Fit(std::string_view utf8, Typeface typeface, float size, Vec2 room, Glyphs& glyphs);
 
     float Height() const { return size * lineSpacing * static_cast<float>(lines.size()); }
