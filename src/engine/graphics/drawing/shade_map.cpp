@@ -94,7 +94,8 @@ void ShadeMap::Cast(const ModelRenderer& renderer)
     const auto& [matrix, center, radius] = renderer.Placed();
     const Vec2 middle = surface.corner + surface.size / 2.0f;
     const Vec2 gap = glm::abs(Vec2(center.x, center.z) - middle) - surface.size / 2.0f;
-    if (std::max(gap.x, gap.y) > radius)
+    const float above = center.y - surface.heightAt({center.x, center.z});
+    if (std::max({gap.x, gap.y, -above, above - surface.ceiling}) > radius)
         return;
 
     const Mesh& mesh = renderer.GetModel()->MeshAt(radius > 6 ? 1 : 2);

@@ -1,0 +1,105 @@
+#include "desktop/display.h"
+#include "desktop/render/gl.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/terrain/terrain.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Driver::Options Studio(const std::string& scene)
+{
+    Driver::Options options;
+    options.width = options.height = 128;
+    options.scene = "Studio";
+    options.files = {
+        {"scenes/Studio.yaml", scene},
+        {"models/test.yaml", R"(
+testBall: {palette: {skin: FF0000}, occlusion: 0, parts: [{ball: 1, color: skin}]}
+testRoof: {parts: [{box: [10, 1, 10], at: [0, 5, 0], color: FFFFFF}]})"},
+        {"materials/test.yaml", "testGreen: {colors: {skin: '#00FF00'}}"},
+        {"terrain/test.yaml", "test: {size: 60, paints: {grey: {color: '#808080', grass: 1}}}"}};
+    return options;
+}
+
+Vec3 ColorAt(const Bitmap& picture, int x, int y)
+{
+    const Bitmap::Pixel pixel = picture.At(x, y);
+    return Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+}
+
+TEST(Renderer, ShowsAModelAsItIsDressedAndLit)
+{
+    // An even light of a half, against blue.
+    const std::string room = R"(
+Eye: {at: [0, 0, -6], Camera: {}, Lighting: {background: "#0000FF", indoorLight: black, fog: false,
+      ambientSky: "#808080", ambientEquator: "#808080", ambientGround: "#808080"}}
+)";
+    const std::pair<const char*, Vec3> cases[] = {
+        {"Ball: {model: testBall}", {0.5f, 0, 0}},
+        {"Ball: {model: testBall, scale: [-1, 1, 1]}", {0.5f, 0, 0}},
+        {"Ball: {ModelRenderer: {model: testBall, enabled: false}}", {0, 0, 1}},
+        {"Ball: {model: testBall, material: glowing}", {1, 0, 0}},
+        {"Ball: {model: testBall, tint: '#FFFFFF80'}", {0.25f, 0, 0.5f}},
+        {"Wood: {GroupMaterial: {material: testGreen}, children: {Ball: {model: testBall}}}", {0, 0.5f, 0}},
+        {"Ball: {model: testBall}\nLamp: {at: [0, 0, -5], Lamp: {color: white, strength: 0.4, range: 99}}", {0.9f, 0, 0}},
+    };
+    for (const auto& [objects, color] : cases) {
+        TestGame game(Studio(room + objects));
+        EXPECT_LT(Distance(ColorAt(game.GetDisplay().Capture(), 64, 64), color), 0.06f) << objects;
+    }
+}
+
+TEST(Renderer, DrawsOnlyWhatIsInSightAndTheLikeTogether)
+{
+    TestGame game(Studio(R"(
+Eye: {Camera: {}}
+Ball: {model: testBall, static: true, copies: [[-1, 0, 8], [0, 0, 8], [1, 0, 8], [0, 0, -8], [0, 0, 55], [0, 0, 200]]})"));
+    game.GetDisplay().Capture();
+
+    const Model& ball = *Asset<Model>::Named("testBall");
+    constexpr int finish = 1;
+    EXPECT_EQ(DrawCount::Current().calls, 2 + finish);
+    EXPECT_EQ(DrawCount::Current().triangles,
+              static_cast<int>(3 * ball.MeshAt(0).TriangleCount() + ball.MeshAt(2).TriangleCount()) + finish);
+}
+
+TEST(Renderer, StaticThingsShadeTheGroundAwayFromTheSunEvenWhileHidden)
+{
+    TestGame game(Studio(R"(
+Land: {Terrain: {landscape: test}, Lighting: {sky: summer, sunHeight: 45, sunBearing: 180}}
+Hidden: {model: testRoof, static: true, active: false, at: [15, 30]}
+Moving: {model: testRoof, at: [45, 30]})"));
+    const Bitmap map = game.GetDisplay().GetRenderer().Overhead({0, 0}, {60, 60}, 60);
+    const auto green = [&](int x, int z) { return ColorAt(map, x, 59 - z).g; };
+
+    EXPECT_LT(green(15, 37), green(15, 27) * 0.8f);
+    EXPECT_NEAR(green(45, 37), green(15, 27), 0.05f);
+}
+
+TEST(Renderer, GrassFollowsTheTerrainsDensity)
+{
+    TestGame game(Studio("Land: {Terrain: {landscape: test}}\nEye: {at: [30, 3, 10], Camera: {}}"));
+    const auto trianglesAt = [&](float density) {
+        Terrain::Active()->SetDetailDensity(density);
+        game.GetDisplay().Capture();
+        return static_cast<float>(DrawCount::Current().triangles);
+    };
+    const float bare = trianglesAt(0);
+    EXPECT_NEAR((trianglesAt(0.5f) - bare) / (trianglesAt(0.1f) - bare), 5, 1);
+}
+
+TEST(Renderer, APortraitFillsItsPictureAndLeavesTheRestClear)
+{
+    TestGame game(Studio("{}"));
+    const Bitmap picture
+        = game.GetDisplay().GetRenderer().Portrait({.model = Asset<Model>::Named("testBall").Get(), .size = 64});
+
+    EXPECT_EQ(picture.At(3, 3).a, 0);
+    EXPECT_EQ(picture.At(0, 32).a, 0);
+    EXPECT_EQ(picture.At(6, 32).a, 255);
+    EXPECT_GT(picture.At(32, 8).r, picture.At(32, 56).r) << "lit from above";
+}
+
+} // namespace
