@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/physics/physics.h"
 #include "engine/scene/process_state.h"
 #include "engine/scene/random.h"
 #include "engine/scene/routine_task.h"
@@ -43,6 +44,7 @@ void Engine::Frame(float realSeconds)
 
     while (Time::EnterNextStep()) {
         stage.RunStepHooks();
+        Physics::ReportTriggerContacts();
         RoutineTask::ResumeAfterStep();
     }
 

@@ -9,7 +9,8 @@ REGISTER_COMPONENT(AnimatorSounds)
 void AnimatorSounds::OnStart()
 {
     source = GetComponent<SoundSource>();
-    animator = GetComponentInChildren<Animator>(Inactive::Include);
+    if (!animator)
+        animator = GetComponentInChildren<Animator>(Inactive::Include);
     animator->TriggerEvent.Subscribe(this, &AnimatorSounds::OnTrigger);
     animator->FootfallEvent.Subscribe(this, [this] { PlayVaried(footstep); });
 }

@@ -16,7 +16,7 @@ class AnimatorSounds : public Component {
         float wait = 0;
         FIELDS(clip, every)
     };
-    FIELDS(footstep, triggers, during, after)
+    FIELDS(animator, footstep, triggers, during, after)
 
     void OnStart() override;
     void OnFrame() override;

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/log.h"
 #include "game/core/managers.h"
+#include "game/player/needs/player_sleeper.h"
 #include "game/player/player_manager.h"
 
 REGISTER_COMPONENT(SeasonManager, SeasonChanger)
@@ -22,6 +23,19 @@ const std::string& SeasonManager::SceneOf(LocationType location) const
     if (!HasAny(location, PlayerManager::forestMask))
         return houseScene;
     return curSeason == SeasonType::Summer ? summerForestScene : winterForestScene;
+}
+
+void SeasonChanger::OnCreate()
+{
+    Managers::player->BindToPlayer(this, &SeasonChanger::OnPlayerSpawned);
+}
+
+void SeasonChanger::OnPlayerSpawned(SceneObject& player)
+{
+    if (const Ref<PlayerSleeper> sleeper = player.GetComponent<PlayerSleeper>())
+        sleeper->SleepEvent.Subscribe(this, &SeasonChanger::TryChangeSeason);
+    else
+        Log::Error("Nullref: SeasonChanger");
 }
 
 void SeasonChanger::OnFrame()

@@ -44,7 +44,9 @@ public:
     void TryChangeSeason();
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
+    void OnPlayerSpawned(SceneObject& player);
     float CurSeasonDuration() const;
 
     float summerDurationNovice = 1200;

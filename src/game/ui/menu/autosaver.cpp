@@ -4,6 +4,7 @@
 #include "game/core/managers.h"
 #include "game/core/save/load_save_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/player_teleporter.h"
 #include "game/ui/windows/window.h"
 
 REGISTER_COMPONENT(Autosaver)
@@ -12,6 +13,9 @@ void Autosaver::OnCreate()
 {
     for (Window* window : canvas->GetComponentsInChildren<Window>(Inactive::Include))
         window->ChangeStateEvent.Subscribe(this, &Autosaver::OnWindowChanged);
+    Managers::player->BindToPlayer(this, [this](SceneObject& player) {
+        player.GetComponent<PlayerTeleporter>()->ChangeLocationEvent.Subscribe(this, &Autosaver::OnChangeLocation);
+    });
 }
 
 void Autosaver::OnFrame()

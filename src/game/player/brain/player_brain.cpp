@@ -1,0 +1,135 @@
+#include "game/player/brain/player_brain.h"
+
+#include "engine/scene/reflection.h"
+#include "engine/system/input.h"
+#include "game/core/input.h"
+#include "game/core/messenger.h"
+#include "game/player/needs/player_damage_taker.h"
+#include "game/player/player_teleporter.h"
+#include "game/world/burrow/builders.h"
+
+REGISTER_COMPONENT(PlayerBrain)
+
+using Oskren::Input;
+
+namespace {
+
+/// Reads a button's flag and clears it: a press that is refused is lost.
+bool Take(bool& flag)
+{
+    return std::exchange(flag, false);
+}
+
+bool Take(bool& flag, const std::string& key)
+{
+    return Take(flag) || Keys::WentDown(key);
+}
+
+} // namespace
+
+void PlayerBrain::OnStart()
+{
+    Object().SendMessage("Init");
+    _damageTaker = GetComponent<PlayerDamageTaker>();
+    _holeBuilder = GetComponent<PlayerHoleBuilder>();
+    _nestBuilder = GetComponent<PlayerNestBuilder>();
+    _teleporter = GetComponent<PlayerTeleporter>();
+    MakeCommands();
+    Messenger<SceneObject&>::Broadcast(Oskren::GameEvent::PLAYER_SPAWNED, Object());
+}
+
+void PlayerBrain::MakeCommands()
+{
+    SceneObject& player = Object();
+    moveCommand = std::make_unique<PlayerMoveCommand>(player);
+    jumpCommand = std::make_unique<PlayerJumpCommand>(player);
+    pickDropCommand = std::make_unique<PlayerPickDropCommand>(player);
+    eatCommand = std::make_unique<PlayerEatCommand>(player);
+    sleepCommand = std::make_unique<PlayerSleepCommand>(player);
+    drinkCommand = std::make_unique<PlayerDrinkCommand>(player);
+    ruinCommand = std::make_unique<PlayerRuinCommand>(player);
+    diggCommand = std::make_unique<PlayerDiggCommand>(player);
+    teleportCommand = std::make_unique<PlayerTeleportCommand>(player);
+}
+
+void PlayerBrain::OnFrame()
+{
+    if (_damageTaker->IsDead())
+        return;
+    ReadMovement();
+    ReadActions();
+    if (Take(Input::isUndoPressed, undoButtonCode))
+        UndoCurCommand();
+    CurCommandUpdate();
+}
+
+void PlayerBrain::ReadMovement()
+{
+    if (!ExecuteCommand(*moveCommand))
+        moveCommand->HoldStill();
+    if (Take(Input::isJumpPressed, jumpButtonCode))
+        ExecuteCommand(*jumpCommand);
+}
+
+/// The order settles which of two presses in one frame wins. What is not a command is never blocked by one.
+void PlayerBrain::ReadActions()
+{
+    if (Take(Input::isPickDropPressed, pickDropButtonCode))
+        ExecuteCommand(*pickDropCommand);
+    if (Take(Input::isEatPressed, eatButtonCode))
+        ExecuteCommand(*eatCommand);
+    ReadBuilding();
+    ReadSleep();
+    if (Take(Input::isDrinkPressed))
+        ExecuteCommand(*drinkCommand);
+    if (Take(Input::isSceneChangePressed))
+        _teleporter->TryChangeScene();
+    if (Take(Input::isRuinPressed))
+        ExecuteCommand(*ruinCommand);
+    if (Take(Input::isDiggPressed))
+        ExecuteCommand(*diggCommand);
+    if (Take(Input::isTeleportPressed))
+        ExecuteCommand(*teleportCommand);
+}
+
+void PlayerBrain::ReadBuilding()
+{
+    if (Take(Input::isUpgradePressed))
+        _holeBuilder->TryUpgrade();
+    if (Take(Input::isNestUpgradePressed))
+        _nestBuilder->TryUpgrade();
+    if (Take(Input::isNestRepairPressed))
+        _nestBuilder->TryRepair();
+}
+
+void PlayerBrain::ReadSleep()
+{
+    // A worn-out mouse keeps trying until it can.
+    const bool wantsSleep = Take(Input::isSleepPressed) || Input::isSleepAction;
+    if (wantsSleep && ExecuteCommand(*sleepCommand))
+        Input::isSleepAction = false;
+}
+
+bool PlayerBrain::ExecuteCommand(PlayerCommand& command)
+{
+    if (IsCommandExecuting() || !command.TryExecute())
+        return false;
+    curCommand = &command;
+    commandExecuteEvent.Raise(command);
+    return true;
+}
+
+void PlayerBrain::UndoCurCommand()
+{
+    if (curCommand && curCommand->TryUndo())
+        commandInterruptEvent.Raise(*curCommand);
+}
+
+void PlayerBrain::CurCommandUpdate()
+{
+    if (!IsCommandExecuting())
+        return;
+    curCommand->Advance(Time::Delta());
+    if (!curCommand->IsExecuting())
+        commandInterruptEvent.Raise(*curCommand);
+}

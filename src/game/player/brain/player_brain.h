@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/player/brain/player_commands.h"
+
+class PlayerDamageTaker;
+class PlayerHoleBuilder;
+class PlayerNestBuilder;
+
+/// Wakes the player's parts, then turns keys and buttons into commands, of which one can run at a time.
+class PlayerBrain : public Component {
+public:
+    /// A command has started; moving does so every frame.
+    Event<PlayerCommand&> commandExecuteEvent;
+    /// The running command has ended or was cancelled.
+    Event<PlayerCommand&> commandInterruptEvent;
+
+    std::unique_ptr<PlayerMoveCommand> moveCommand;
+    std::unique_ptr<PlayerCommand> jumpCommand;
+    std::unique_ptr<PlayerCommand> pickDropCommand;
+    std::unique_ptr<PlayerCommand> eatCommand;
+    std::unique_ptr<PlayerCommand> sleepCommand;
+    std::unique_ptr<PlayerCommand> drinkCommand;
+    std::unique_ptr<PlayerCommand> ruinCommand;
+    std::unique_ptr<PlayerCommand> diggCommand;
+    std::unique_ptr<PlayerCommand> teleportCommand;
+
+    bool IsCommandExecuting() const { return curCommand && curCommand->IsExecuting(); }
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void MakeCommands();
+    void ReadMovement();
+    void ReadActions();
+    void ReadBuilding();
+    void ReadSleep();
+    bool ExecuteCommand(PlayerCommand& command);
+    void UndoCurCommand();
+    void CurCommandUpdate();
+
+    Ref<PlayerDamageTaker> _damageTaker;
+    Ref<PlayerHoleBuilder> _holeBuilder;
+    Ref<PlayerNestBuilder> _nestBuilder;
+    Ref<PlayerTeleporter> _teleporter;
+    PlayerCommand* curCommand = nullptr;
+
+    std::string jumpButtonCode = "Space";
+    std::string pickDropButtonCode = "E";
+    std::string eatButtonCode = "R";
+    std::string undoButtonCode = "Escape";
+    FIELDS(jumpButtonCode, pickDropButtonCode, eatButtonCode, undoButtonCode)
+};

@@ -1,0 +1,37 @@
+#include "game/player/brain/player_command.h"
+
+bool PlayerCommand::TryExecute()
+{
+    if (!TryStart())
+        return false;
+    OnExecute();
+    return true;
+}
+
+bool PlayerCommand::TryUndo()
+{
+    if (!isExecute || !TryStop())
+        return false;
+    OnUndo();
+    return true;
+}
+
+void PlayerCommand::Advance(float seconds)
+{
+    executeCooldown += seconds;
+    if (executeCooldown >= executeInterval)
+        isExecute = false;
+}
+
+void PlayerCommand::OnExecute()
+{
+    isExecute = executeInterval > 0;
+    executeCooldown = 0;
+    executeEvent.Raise();
+}
+
+void PlayerCommand::OnUndo()
+{
+    isExecute = false;
+    undoEvent.Raise();
+}
