@@ -6,6 +6,7 @@
 #include "engine/widgets/text.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
+#include "game/player/player_teleporter.h"
 #include "game/ui/tutorial/iuc_panel.h"
 #include "game/ui/windows/window.h"
 #include "support/test_game.h"
@@ -135,6 +136,18 @@ TEST(Menu, TheGameSavesWhenAskedAndByItselfWhenAWindowOpensAfterTheInterval)
     game.Run("tap SaveButton");
     EXPECT_EQ(game.CountLogged("Save (MainFile)"), 2);
     EXPECT_EQ(game.CountLogged("Save (BackupFile)"), 1);
+}
+
+TEST(Menu, TheGameSavesByItselfAtABurrowsDoorButNotBetweenItsRooms)
+{
+    TestGame game(WithBareForest());
+    EnterBareForest(game);
+    PlayerTeleporter& teleporter = SceneObject::Create("Mouse").AddComponent<PlayerTeleporter>();
+    Managers::player->PlayerSpawnEvent.Raise(teleporter.Object());
+    game.Run("set Autosaver.autosaveInterval 0");
+    teleporter.ChangeLoc(LocationType::ForestHole_Lobby);
+    teleporter.ChangeLoc(LocationType::ForestHole_Storage);
+    EXPECT_EQ(game.CountLogged("Save (MainFile)"), 1);
 }
 
 } // namespace

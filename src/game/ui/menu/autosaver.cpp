@@ -13,15 +13,21 @@ void Autosaver::OnCreate()
 {
     for (Window* window : canvas->GetComponentsInChildren<Window>(Inactive::Include))
         window->ChangeStateEvent.Subscribe(this, &Autosaver::OnWindowChanged);
-    Managers::player->BindToPlayer(this, [this](SceneObject& player) {
-        player.GetComponent<PlayerTeleporter>()->ChangeLocationEvent.Subscribe(this, &Autosaver::OnChangeLocation);
-    });
+    Managers::player->BindToPlayer(this, &Autosaver::OnPlayerSpawned);
 }
 
 void Autosaver::OnFrame()
 {
     if (CurAutosaveCooldown < autosaveInterval)
         CurAutosaveCooldown += Time::Delta();
+}
+
+void Autosaver::OnPlayerSpawned(SceneObject& player)
+{
+    if (PlayerTeleporter* playerTP = player.GetComponent<PlayerTeleporter>()) {
+        playerTP->ChangeLocationEvent.Subscribe(this, &Autosaver::OnChangeLocation);
+        playerTP->ChangeSceneEvent.Subscribe(this, &Autosaver::OnChangeLocation);
+    }
 }
 
 void Autosaver::OnWindowChanged(bool isOpened)
