@@ -73,7 +73,7 @@ void SnowHeapSpawner::TrySpawn()
     const auto args = std::make_shared<SnowHeapSIArgs>();
     args->mySpawnPoint = point;
     args->unspawnCallback = [this](SpawnInfo& info) {
-        if (TakeBack(heaps, info))
+        if (OnUnspawn(heaps, info))
             std::exchange(info.Args<SnowHeapSIArgs>()->mySpawnPoint, nullptr)->SetIsBusy(false);
     };
     point.SetIsBusy(true);

@@ -10,12 +10,26 @@
 
 REGISTER_COMPONENT(Food, Water)
 
+namespace {
+
+bool IsVelunorActive()
+{
+    return Managers::holes->IsStatueBuilt(ConstructionType::Forest_Velunor_Statue);
+}
+
+bool IsMousetrapActive()
+{
+    return Managers::holes->IsStatueBuilt(ConstructionType::House_Mousetrap_Statue);
+}
+
+} // namespace
+
 int Food::StoragePoints() const
 {
     const HolesManager& holes = *Managers::holes;
-    if (Type() == ItemType::Corn && holes.IsStatueBuilt(ConstructionType::Forest_Velunor_Statue))
+    if (Type() == ItemType::Corn && IsVelunorActive())
         return m_storagePoints + holes.velunor_CornBoost;
-    if (Type() == ItemType::Cheese && holes.IsStatueBuilt(ConstructionType::House_Mousetrap_Statue))
+    if (Type() == ItemType::Cheese && IsMousetrapActive())
         return m_storagePoints + holes.mousetrap_CheeseBoost;
     return m_storagePoints;
 }

@@ -19,7 +19,7 @@ void Spawner::SpawnAt(SpawnStock& stock, SpawnPointMeta& point)
     args->mySpawnPoint = &point;
     args->PickItemCallback = [this](SpawnPointMeta& picked) { OnPicked(picked); };
     args->unspawnCallback = [this, &stock, &point](SpawnInfo& info) {
-        if (TakeBack(stock, info))
+        if (OnUnspawn(stock, info))
             point.ReleasePoint();
     };
     point.TakePoint();
@@ -32,7 +32,7 @@ void Spawner::Place(SpawnStock& stock, Vec3 position, Quat rotation, std::shared
     stock.curItemsCount = stock.pool.BusyCount();
 }
 
-bool Spawner::TakeBack(SpawnStock& stock, SpawnInfo& info)
+bool Spawner::OnUnspawn(SpawnStock& stock, SpawnInfo& info)
 {
     const bool wasBusy = stock.pool.Unspawn(info, *objectPool);
     stock.curItemsCount = stock.pool.BusyCount();

@@ -33,7 +33,7 @@ protected:
     void SpawnAt(SpawnStock& stock, SpawnPointMeta& point);
     void Place(SpawnStock& stock, Vec3 position, Quat rotation, std::shared_ptr<SpawnArgs> args);
     /// False when the object is not one of the stock's busy ones.
-    bool TakeBack(SpawnStock& stock, SpawnInfo& info);
+    bool OnUnspawn(SpawnStock& stock, SpawnInfo& info);
 
 private:
     /// The object that was spawned at this point has been picked up.
