@@ -31,7 +31,7 @@ uniform mat3x4 joints[JOINTS];
 #endif
 out vec4 shown;
 #if BRUSHED
-out vec4 brushPlace;
+out vec4 brushPlace, snow;
 out vec2 brushSide;
 #endif
 #if LAMPS
@@ -40,13 +40,16 @@ out vec3 world, normal, surface;
 vec3 world, normal, surface;
 #endif
 
-vec3 Snowed(vec3 bare) {
+const vec3 snowColor = vec3(0.93, 0.95, 0.99);
+
+// Snow lies where this is above a half.
+float SnowDepth() {
     vec3 wave = sin(position * 9.0 + 2.0 * sin(position.yzx * 13.0));
     float fleck = (wave.x + wave.y + wave.z) / 3.0;
-    float snow = snowAndSunlight.x;
-    float decal = smoothstep(0.55, 0.8, 0.7 * snow + 0.6 * fleck + 0.3 * normal.y) * min(8.0 * snow, 1.0);
-    float cover = smoothstep(1.1, 1.35, snowCover + normal.y * 0.9 + 0.1 * fleck) * step(0.01, snowCover);
-    return mix(bare, vec3(0.93, 0.95, 0.99), max(decal, cover));
+    float flecks = snowAndSunlight.x;
+    float decal = (0.7 * flecks + 0.6 * fleck + 0.3 * normal.y - 0.17) * min(8.0 * flecks, 1.0);
+    float cover = (snowCover + 0.9 * normal.y + 0.1 * fleck - 0.7) * min(8.0 * snowCover, 1.0);
+    return max(decal, cover);
 }
 
 void main() {
@@ -73,7 +76,10 @@ void main() {
     float glint = smoothstep(0.82, 1.0, dot(normal, normalize(towardsEye + towardsSun)));
     float ownLight = max(max(glow, halo), normalAndGlow.w);
 
-    vec3 albedo = Snowed(color * tint.rgb);
+    vec3 albedo = color * tint.rgb;
+#if !BRUSHED
+    albedo = mix(albedo, snowColor, smoothstep(0.38, 0.62, SnowDepth()));
+#endif
     vec3 light = Daylight(normal, sunlight) + ambientSky * rim * (0.08 + 0.14 * normal.y);
     vec3 lit = albedo * mix(light, vec3(1.0), ownLight) + shine * (glint * glint * 0.6 + rim * 0.2);
     vec4 fog = Fog(world);
@@ -82,6 +88,7 @@ void main() {
     surface = albedo * (1.0 - ownLight) * fog.a * alpha;
 #if BRUSHED
     brushPlace = vec4(world * strokesPerUnit, brushwork * fog.a);
+    snow = vec4((snowColor * light * fog.a + fog.rgb) * alpha, SnowDepth());
     brushSide = vec2(normal.y * normal.y - 0.45, normal.x * normal.x - normal.z * normal.z);
 #endif
     gl_Position = worldToClip * vec4(world, 1.0);
@@ -93,7 +100,7 @@ const char* const fragmentShader = R"(
 in vec4 shown;
 out vec4 pixel;
 #if BRUSHED
-in vec4 brushPlace;
+in vec4 brushPlace, snow;
 in vec2 brushSide;
 uniform sampler2D strokes;
 #endif
@@ -118,7 +125,10 @@ void main() {
 #if BRUSHED
     // Strokes are laid on from whichever of three sides faces the surface, and run long up a trunk or a wall.
     vec2 upright = vec2(brushSide.y > 0.0 ? brushPlace.z : brushPlace.x, brushPlace.y * 0.45);
-    pixel.rgb *= 1.0 + brushPlace.w * (texture(strokes, brushSide.x > 0.0 ? brushPlace.xz : upright).r - 0.5);
+    float stroke = texture(strokes, brushSide.x > 0.0 ? brushPlace.xz : upright).r - 0.5;
+    // On a large model snow is laid pixel by pixel, so that the strokes fray its edge.
+    float snowed = clamp((snow.a - 0.5 + 0.5 * stroke) * 20.0, 0.0, 1.0);
+    pixel.rgb = mix(pixel.rgb * (1.0 + brushPlace.w * stroke), snow.rgb, snowed);
 #endif
 }
 )";

@@ -46,7 +46,7 @@ out vec4 pixel;
 void main() {
     vec4 stroke = texture(strokes, inPicture * strokeScale.x, -1.0) - 0.5;
     vec4 paint = textureLod(ground, inPicture + stroke.ba * strokeScale.y, 0.0);
-    float brightness = 1.0 + 0.42 * mix(stroke.r, stroke.g, paint.a);
+    float brightness = 1.0 + strokeScale.z * mix(stroke.r, stroke.g, paint.a);
     pixel = vec4(paint.rgb * brightness * light + haze, 1.0);
 }
 )";
@@ -77,7 +77,7 @@ void main() {
     body = mix(body, vec4(mix(zenith, horizon, 0.35), 1.0), 0.55 * slant * slant * slant * slant);
     body.rgb = body.rgb * fog.a + fog.rgb;
     foam = vec3(0.95, 0.99, 0.98) * fog.a + fog.rgb;
-    drifts = vec4(world.xz / 17.0, world.zx / 11.0) + time * flow.x * vec4(0.02, 0.01, -0.025, 0.015);
+    drifts = vec4(world.xz / 13.0, world.zx / 7.0) + time * flow.x * vec4(0.02, 0.01, -0.025, 0.015);
     depth = waterDepth;
     gl_Position = worldToClip * vec4(world, 1.0);
 }
@@ -93,7 +93,7 @@ out vec4 pixel;
 void main() {
     float wave = texture(ripples, drifts.xy).r + texture(ripples, drifts.zw).r - 1.0;
     float shore = depth + wave * 0.12;
-    float white = max(0.55 * smoothstep(0.33, 0.4, wave), 0.75 * (1.0 - smoothstep(0.07, 0.12, shore)));
+    float white = max(0.45 * smoothstep(0.33, 0.4, wave), 0.75 * (1.0 - smoothstep(0.07, 0.12, shore)));
     float alpha = max(body.a, white) * clamp(depth * 25.0, 0.0, 1.0);
     pixel = vec4(mix(body.rgb * (1.0 + 0.1 * wave), foam, white), 1.0) * alpha;
 }
@@ -128,7 +128,7 @@ TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Tex
     const float size = terrain.Land().Size();
     nearLand.Use();
     nearLand.Set("strokes", 1);
-    nearLand.Set("strokeScale", {size / strokesSide, strokeReach / size, 0, 0});
+    nearLand.Set("strokeScale", {size / strokesSide, strokeReach / size, terrain.Brushwork(), 0});
 }
 
 const Terrain* TerrainPass::Source() const

@@ -27,6 +27,8 @@ public:
 
     const Landscape& Land() const { return *landscape; }
     const WaterLook& Water() const { return water; }
+    /// How strongly brush strokes show on the ground.
+    float Brushwork() const { return brushwork; }
     /// A place in the world as the landscape counts it.
     Vec2 ToLand(float x, float z) const { return {x - Position().x, z - Position().z}; }
 
@@ -42,5 +44,6 @@ private:
     Asset<Landscape> landscape;
     WaterLook water;
     float detailDensity = 0.18f;
-    FIELDS(landscape, water, detailDensity)
+    float brushwork = 0.42f;
+    FIELDS(landscape, water, brushwork, detailDensity)
 };
