@@ -40,6 +40,10 @@ private:
 
 class ShaderProgram {
 public:
+    /// A fragment shader that shows the vertex shader's `vec3 shown` as it is.
+    static constexpr const char* plainColor =
+        "in vec3 shown; out vec4 pixel; void main() { pixel = vec4(shown, 1.0); }";
+
     /// The sources come without a version line. One that does not compile throws.
     ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource);
 

@@ -39,15 +39,6 @@ void main() {
 }
 )";
 
-const char* const fragmentShader = R"(
-in vec3 shown;
-out vec4 pixel;
-
-void main() {
-    pixel = vec4(shown, 1.0);
-}
-)";
-
 /// The squares of grass in view with their distances, the nearest first.
 std::vector<std::pair<float, glm::ivec2>> VisibleSquares(const Viewpoint& view, const Terrain& terrain)
 {
@@ -59,7 +50,8 @@ std::vector<std::pair<float, glm::ivec2>> VisibleSquares(const Viewpoint& view, 
         for (int x = first.x; x <= last.x; ++x) {
             const Vec2 middle = (Vec2(x, z) + 0.5f) * GrassPatch::side;
             const Vec3 center = terrain.Position() + Vec3(middle.x, terrain.Land().HeightAt(middle), middle.y);
-            const Vec3 half(GrassPatch::side / 2 + 0.5f, tallestGrass + GrassPatch::side / 4, GrassPatch::side / 2 + 0.5f);
+            const Vec3 half(GrassPatch::side / 2 + 0.5f, tallestGrass + GrassPatch::side / 4,
+                            GrassPatch::side / 2 + 0.5f);
             const float distance = Distance(view.eye, glm::clamp(view.eye, center - half, center + half));
             if (distance < grassWithin && view.SeesBox(center - half, center + half))
                 squares.push_back({distance, {x, z}});
@@ -72,7 +64,7 @@ std::vector<std::pair<float, glm::ivec2>> VisibleSquares(const Viewpoint& view, 
 } // namespace
 
 GrassPass::GrassPass()
-    : program(Atmosphere::shaderSource + vertexShader, fragmentShader)
+    : program(Atmosphere::shaderSource + vertexShader, ShaderProgram::plainColor)
 {
 }
 

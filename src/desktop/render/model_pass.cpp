@@ -163,12 +163,12 @@ void SetLamps(const ShaderProgram& program, const std::vector<LampLight>& lamps,
 
 } // namespace
 
-void ModelPass::DrawSolid(const VisibleModels& visible)
+void ModelPass::DrawSolid(const VisibleModels& visible, Posing posing)
 {
     SetSurfacing(Surfacing::Solid);
     strokes.Bind();
     for (const ModelBatch& batch : visible.batches) {
-        if (!batch.isSeeThrough)
+        if (!batch.isSeeThrough && batch.pose.empty() == (posing == Posing::AtRest))
             Draw(batch, visible.lamps);
     }
 }
@@ -210,8 +210,9 @@ const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, std::si
     const std::tuple key(isPosed, isBrushed, lampCount);
     auto found = programs.find(key);
     if (found == programs.end()) {
-        const std::string defines = fmt::format("#define POSED {:d}\n#define BRUSHED {:d}\n#define LAMPS {}\n#define JOINTS {}\n",
-            isPosed, isBrushed, lampCount, Model::maxJoints);
+        const std::string defines =
+            fmt::format("#define POSED {:d}\n#define BRUSHED {:d}\n#define LAMPS {}\n#define JOINTS {}\n", isPosed,
+                        isBrushed, lampCount, Model::maxJoints);
         ShaderProgram program(defines + Atmosphere::shaderSource + vertexShader, defines + fragmentShader);
         found = programs.emplace(key, std::move(program)).first;
     }

@@ -9,12 +9,15 @@
 /// Draws models, many of a kind in one call.
 class ModelPass {
 public:
+    enum class Posing { AtRest, Posed };
+
     explicit ModelPass(const Texture& strokes)
         : strokes(strokes)
     {
     }
 
-    void DrawSolid(const VisibleModels& visible);
+    /// The solid models that an animator poses, or all the other solid ones.
+    void DrawSolid(const VisibleModels& visible, Posing posing);
     /// After everything solid.
     void DrawSeeThrough(const VisibleModels& visible);
 

@@ -49,7 +49,9 @@ Viewpoint Framing(const PortraitRequest& request)
     std::vector<Vec3> points;
     Vec3 low(1e9f), high(-1e9f);
     for (const Vertex& vertex : request.model->MeshAt(request.detail).vertices) {
-        const auto moved = [&](int joint) { return Vec3(request.pose[vertex.joints[joint]] * Vec4(vertex.position, 1)); };
+        const auto moved = [&](int joint) {
+            return Vec3(request.pose[vertex.joints[joint]] * Vec4(vertex.position, 1));
+        };
         const Vec3 posed = request.pose.empty() ? vertex.position : Lerp(moved(0), moved(1), vertex.weight);
         points.push_back(Inverse(rotation) * posed);
         low = glm::min(low, points.back());
@@ -59,9 +61,11 @@ Viewpoint Framing(const PortraitRequest& request)
     float distance = 0.01f;
     for (const Vec3& point : points) {
         const float offCenter = std::max(std::abs(point.x - center.x), std::abs(point.y - center.y));
-        distance = std::max(distance, offCenter * margin / std::tan(glm::radians(fieldOfView / 2)) + center.z - point.z);
+        distance =
+            std::max(distance, offCenter * margin / std::tan(glm::radians(fieldOfView / 2)) + center.z - point.z);
     }
-    return Viewpoint::Perspective(rotation * (center - worldForward * distance), rotation, fieldOfView, 1, distance / 20);
+    return Viewpoint::Perspective(rotation * (center - worldForward * distance), rotation, fieldOfView, 1,
+                                  distance / 20);
 }
 
 } // namespace
@@ -105,7 +109,7 @@ void Renderer::Passes::DrawScene(const Viewpoint& view, const LightSettings& lig
     atmosphere.Set(view, light);
 
     // The ground is the dearest thing to colour in, so what stands on it goes first.
-    models.DrawSolid(visible);
+    models.DrawSolid(visible, ModelPass::Posing::AtRest);
     if (open && !view.isMap)
         open->grass.Draw(view, *open->land.Source(), open->land.Picture(), WalkerAmong(visible.movers));
     if (open)
@@ -115,6 +119,8 @@ void Renderer::Passes::DrawScene(const Viewpoint& view, const LightSettings& lig
 
     veils.DrawFloorShade(view);
     veils.DrawBlobs(visible.movers);
+    // Shade floats a little above the ground, and would stain the paws that stand in it.
+    models.DrawSolid(visible, ModelPass::Posing::Posed);
     if (open)
         open->land.DrawWater(view, light.viewDistance);
     models.DrawSeeThrough(visible);
@@ -172,7 +178,7 @@ Bitmap Renderer::Portrait(const PortraitRequest& request)
     target.Bind();
     Clear({0, 0, 0, 0});
     passes->atmosphere.Set(Framing(request), light);
-    passes->models.DrawSolid(alone);
+    passes->models.DrawSolid(alone, request.pose.empty() ? ModelPass::Posing::AtRest : ModelPass::Posing::Posed);
     passes->models.DrawSeeThrough(alone);
     return target.Read().Halved();
 }

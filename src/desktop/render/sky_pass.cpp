@@ -24,15 +24,6 @@ void main() {
 }
 )";
 
-const char* const fragmentShader = R"(
-in vec3 shown;
-out vec4 pixel;
-
-void main() {
-    pixel = vec4(shown, 1.0);
-}
-)";
-
 /// Triangles on the unit ball around the eye, the later painted over the earlier.
 struct Dome {
     struct Point {
@@ -90,7 +81,8 @@ GpuMesh BuildDome(const Sky& sky)
     AddOpenSky(dome);
     RandomSource chance(5);
     for (int cloud = 0; cloud < sky.clouds; ++cloud) {
-        const Vec2 base{(cloud + chance.Value() * 0.6f) * 360 / sky.clouds, 9 + cloud % 3 * 9 + chance.Range(0.0f, 5.0f)};
+        const Vec2 base{(cloud + chance.Value() * 0.6f) * 360 / sky.clouds,
+                        9 + cloud % 3 * 9 + chance.Range(0.0f, 5.0f)};
         AddCloud(dome, sky, base, chance.Range(1.2f, 2.0f) + base.y / 25, chance);
     }
     return {{3, 4}, dome.points, dome.indices};
@@ -99,7 +91,7 @@ GpuMesh BuildDome(const Sky& sky)
 } // namespace
 
 SkyPass::SkyPass()
-    : program(Atmosphere::shaderSource + vertexShader, fragmentShader)
+    : program(Atmosphere::shaderSource + vertexShader, ShaderProgram::plainColor)
 {
 }
 

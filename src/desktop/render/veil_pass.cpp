@@ -8,7 +8,7 @@
 #include "engine/graphics/particles.h"
 #include "engine/graphics/shaded_floor.h"
 #include "engine/graphics/viewpoint.h"
-#include "engine/scene/ground.h"
+#include "engine/physics/physics.h"
 
 #include <algorithm>
 
@@ -48,20 +48,13 @@ void main() {
 }
 )";
 
-struct Footing {
-    Vec3 point;
-    Vec3 normal;
-    float distance;
-};
-
-std::optional<Footing> FootingOf(const SceneObject& object)
+std::optional<RayHit> FootingOf(const SceneObject& object)
 {
-    const Ground* ground = Ground::Current();
-    const Vec3 at = object.Position();
-    const float gap = ground ? at.y - ground->HeightAt(at.x, at.z) : blobFadeHeight;
-    if (gap < -1 || gap >= blobFadeHeight)
-        return std::nullopt;
-    return Footing{at - worldUp * gap, ground->NormalAt(at.x, at.z), gap};
+    const LayerMask footing = LayerMask::Of({"Terrain", "Floor"});
+    constexpr float stepUp = 0.6f;
+    // A climber's shade lies on the trunk it clings to.
+    const Vec3 up = object.Up();
+    return Physics::Raycast(object.Position() + up * stepUp, -up, blobFadeHeight, footing);
 }
 
 } // namespace
