@@ -6,7 +6,6 @@
 #include "game/core/managers.h"
 #include "game/player/needs/player_sleeper.h"
 #include "game/player/player_manager.h"
-#include "game/player/needs/player_sleeper.h"
 
 REGISTER_COMPONENT(SeasonManager, SeasonChanger)
 

@@ -7,8 +7,10 @@
 #include "game/world/burrow/sites.h"
 #include "game/world/burrow/storage.h"
 #include "game/world/items/food.h"
+#include "support/shipped_game.h"
 #include "support/small_world.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,9 +31,8 @@ TEST(Storage, CountsDepositsWithTheStatuesBonusesUpToTheCapacity)
 {
     SmallWorld world("Store: ForestStorage");
     int reported = 0;
-    Oskren::Input::QuestEvent.Subscribe(&world, [&](QuestEventType, const QuestEventArgs& args) {
-        reported += args.As<CollectQEA>()->value;
-    });
+    Oskren::Input::QuestEvent.Subscribe(
+        &world, [&](QuestEventType, const QuestEventArgs& args) { reported += args.As<CollectQEA>()->value; });
     const struct {
         ItemType kind;
         bool haveStatues;
@@ -145,6 +146,40 @@ TEST(Nest, WearsFallsApartAndIsRepairedStepByStep)
     EXPECT_EQ(world.Stored(Hay), 2);
 }
 
+TEST(Burrow, TheMouseStoresWhatItCarriesEatsFromAHeapAndBuildsItsNest)
+{
+    TestGame game(withManagers + R"(
+Floor: { layer: Floor, BoxCollider: { size: [200, 2, 200], center: [0, -1, 0] } }
+Player: Player
+Store: ForestStorage
+Bed: { extends: ForestNest, at: [0, 0, -40] }
+Items:
+  extends: ForestItemSpawner
+  with:
+    Corn: [[30, 0, 0]]
+    Branch: [[40, 0, 0], [40, 0, 10], [40, 0, 20]]
+    Hay: [[50, 0, 0], [50, 0, 10], [50, 0, 20]])");
+    game.Wait(1);
+    const auto pressAt = [&](Vec3 place, const std::string& key) {
+        game.Run(fmt::format("place {} {} {}\nwait 0.3\nkey {}\nwait 1.5", place.x, place.y, place.z, key));
+    };
+    for (const ItemType kind : {Branch, Branch, Branch, Hay, Hay, Hay, Corn}) {
+        pressAt(SmallWorld::Lying(kind).at(0)->Position(), "E");
+        pressAt({0, 0, 0}, "E");
+    }
+    EXPECT_EQ(SmallWorld::Stored(Corn), 1);
+    game.Run("set PlayerManager.curSatietyPercent 0.5");
+    pressAt(game.Target("Level1/Corn").Position(), "R");
+    EXPECT_EQ(SmallWorld::Stored(Corn), 0);
+    EXPECT_GT(Managers::player->curSatietyPercent, 0.6);
+
+    game.Run("place 0 0 -40\nwait 0.3");
+    Oskren::Input::isNestUpgradePressed = true;
+    game.Frame();
+    EXPECT_TRUE(Managers::holes->IsNestIntact(ConstructionType::Forest_Bedroom_Nest));
+    EXPECT_EQ(SmallWorld::Stored(Branch) + SmallWorld::Stored(Hay), 0);
+}
+
 TEST(BuildingPanel, ListsTheNextLevelsConditionsWithoutGaps)
 {
     SmallWorld world(R"(
@@ -172,10 +207,10 @@ Panel:
 TEST(ShippedCosts, LeaveNoDeadEnd)
 {
     std::string objects = "Out: Arrival\nLoot: SpecialItemSpawner\n";
-    for (const char* name : {"ForestStorage", "HouseStorage", "ForestNest", "HouseNest", "HeartStatue", "TreeStatue",
-                             "VelunorStatue", "WaterStorageStatue", "MoneybagStatue", "MousetrapStatue",
-                             "SpoungeDuckToyStatue", "ForestTunnel1", "ForestTunnel2", "ForestTunnel3", "ForestTunnel4",
-                             "WallHole1", "WallHole2"})
+    for (const char* name :
+         {"ForestStorage", "HouseStorage", "ForestNest", "HouseNest", "HeartStatue", "TreeStatue", "VelunorStatue",
+          "WaterStorageStatue", "MoneybagStatue", "MousetrapStatue", "SpoungeDuckToyStatue", "ForestTunnel1",
+          "ForestTunnel2", "ForestTunnel3", "ForestTunnel4", "WallHole1", "WallHole2"})
         objects += std::string(name) + ": " + name + "\n";
     SmallWorld world(objects);
     HolesManager& holes = *Managers::holes;
