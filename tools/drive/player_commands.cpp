@@ -1,11 +1,15 @@
 // The commands that get the mouse somewhere.
 
 #include "drive/driver.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/system/error.h"
+#include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_teleporter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,8 +41,105 @@ std::string Place(Driver& driver, const Arguments& arguments)
     return {};
 }
 
+/// Steers the mouse along a path to an object, as a thumb on the joystick would.
+class Walk {
+public:
+    Walk(Driver& game, SceneObject& destination)
+        : driver(game)
+        , target(destination)
+        , name(destination.Path())
+        , goal(destination.Position())
+    {
+    }
+    Walk(const Walk&) = delete;
+    ~Walk() { PushStick(0, 0); }
+
+    void Run()
+    {
+        float shortest = std::numeric_limits<float>::max();
+        int framesWithoutProgress = 0;
+        while (true) {
+            const NavPath path = Plan();
+            const float left = path.Length();
+            if (left < arrivalDistance)
+                break;
+            if (left < shortest - 0.5f) {
+                shortest = left;
+                framesWithoutProgress = 0;
+            }
+            framesWithoutProgress += framesPerPlan;
+            if (framesWithoutProgress > patience)
+                throw Error("the mouse is stuck on its way to " + name);
+            // A jump gets it off whatever it has climbed by mistake.
+            if (framesWithoutProgress % (patience / 4) == 0)
+                Oskren::Input::isJumpPressed = true;
+            Follow(path);
+        }
+        if (!IsWithinReach())
+            throw Error("no path leads to " + name);
+        PushStick(0, 0);
+        driver.Wait(0.1f);
+    }
+
+private:
+    static constexpr float arrivalDistance = 0.8f;
+    static constexpr int framesPerPlan = 3;
+    static constexpr int patience = 8 * Driver::framesPerSecond;
+
+    static void PushStick(float sideways, float forward)
+    {
+        Oskren::Input::SetHorAxis(sideways);
+        Oskren::Input::SetVertAxis(forward);
+    }
+
+    /// Straight there when the mouse is off the navigation mesh, or the scene has none.
+    NavPath Plan()
+    {
+        if (target) // it may move, or be collected on the way
+            goal = target->Position();
+        NavPath path = Navigation::FindPath(Player().Position(), goal, {.jumpsLinks = false});
+        if (path.status == PathStatus::Invalid)
+            path.corners = {Player().Position(), Footing(goal)};
+        return path;
+    }
+
+    void Follow(const NavPath& path)
+    {
+        const auto ahead = std::find_if(path.corners.begin() + 1, path.corners.end() - 1, [&](Vec3 corner) {
+            return Distance(corner, path.corners.front()) > arrivalDistance / 2;
+        });
+        for (int frame = 0; frame < framesPerPlan; ++frame) {
+            const SceneObject& mouse = Player();
+            const Vec3 way = ProjectOnPlane(*ahead - mouse.Position(), mouse.Up());
+            const float turn = SignedAngle(mouse.Forward(), way, mouse.Up());
+            PushStick(Clamp(turn / 8, -1.0f, 1.0f), Clamp01(1.2f - std::abs(turn) / 25));
+            driver.Frame();
+        }
+    }
+
+    bool IsWithinReach() const
+    {
+        constexpr float reach = 3;
+        const auto isTarget = [&](const Ref<Collider>& near) { return target && near->Object().IsInside(*target); };
+        return Distance(Player().Position(), goal) < reach
+            || std::ranges::any_of(Physics::OverlapSphere(Player().Position(), reach, LayerMask::All()), isTarget);
+    }
+
+    Driver& driver;
+    Ref<SceneObject> target;
+    std::string name;
+    Vec3 goal;
+};
+
+std::string WalkTo(Driver& driver, const Arguments& arguments)
+{
+    Walk(driver, driver.Target(arguments[0])).Run();
+    return {};
+}
+
 const DriverCommand commands[] = {
     {"place TARGET | X Y Z [YAW]", 1, 4, Place},
+    {"walk-to TARGET", 1, 1, WalkTo},
 };
 
 } // namespace

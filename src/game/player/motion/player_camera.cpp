@@ -34,6 +34,7 @@ class PlayerCamera : public Component {
     void OnFrame() override;
     void JumpToPoint();
     void Show();
+    Vec3 Towards(Vec3 from, Vec3 to) const;
 
     Ref<PlayerTeleporter> playerTeleporter;
     Ref<SceneObject> playerCameraPos;
@@ -42,7 +43,9 @@ class PlayerCamera : public Component {
     float lerpRot = 0.3f;
     /// How far the camera keeps from what is in its way.
     float clearance = 0.15f;
-    FIELDS(playerTeleporter, playerCameraPos, maskLayers, lerpMove, lerpRot, clearance)
+    /// Pushed nearer than this, it rises and looks down rather than end up inside the mouse.
+    float crampedDistance = 0;
+    FIELDS(playerTeleporter, playerCameraPos, maskLayers, lerpMove, lerpRot, clearance, crampedDistance)
 
     Ref<SceneObject> playerTransform;
     // The eased pose, before anything gets in its way.
@@ -116,7 +119,19 @@ void PlayerCamera::JumpToPoint()
 void PlayerCamera::Show()
 {
     const Vec3 player = playerTransform->Position();
-    const Vec3 outward = Normalized(prevPos - player);
-    const auto obstacle = Physics::SphereCast(player, clearance, outward, Distance(player, prevPos), maskLayers);
-    Object().SetPose(obstacle ? player + outward * obstacle->distance : prevPos, prevRot);
+    Vec3 eye = Towards(player, prevPos);
+    if (const float lack = crampedDistance - Distance(player, eye); lack > 0)
+        eye = Towards(eye, eye + playerTransform->Up() * lack);
+    // The mouse keeps its place in the picture.
+    Object().SetPose(eye, FromToRotation(player - prevPos, player - eye) * prevRot);
+}
+
+/// As far along the way as the camera can get.
+Vec3 PlayerCamera::Towards(Vec3 from, Vec3 to) const
+{
+    // Stopping a little short lets the next cast start in the clear.
+    constexpr float margin = 0.02f;
+    const Vec3 way = Normalized(to - from);
+    const auto obstacle = Physics::SphereCast(from, clearance, way, Distance(from, to), maskLayers);
+    return obstacle ? from + way * (obstacle->distance - margin) : to;
 }

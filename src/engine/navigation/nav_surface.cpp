@@ -1,0 +1,100 @@
+#include "engine/navigation/nav_surface.h"
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/process_state.h"
+#include "engine/scene/reflection.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/error.h"
+#include "engine/system/files.h"
+#include "engine/system/log.h"
+
+#include <filesystem>
+
+REGISTER_COMPONENT(NavSurface, NavLink)
+
+namespace {
+
+struct State {
+    Ref<NavSurface> current;
+    std::string folder;
+};
+ProcessWide<State> state;
+
+BakedTiles LoadOrBake(const BakeInput& input)
+{
+    if (state->folder.empty())
+        return Bake(input);
+    const std::string path = state->folder + "/" + Scenes::ActiveName() + ".navmesh";
+    const uint64_t hash = input.Hash();
+    BakedTiles baked;
+    if (Files::Exists(path) && baked.Parse(Files::Read(path), hash))
+        return baked;
+    baked = Bake(input);
+    try {
+        std::filesystem::create_directories(state->folder);
+        Files::WriteWhole(path, baked.Serialise(hash));
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("The navigation mesh could not be kept for next time: ") + failure.what());
+    }
+    return baked;
+}
+
+} // namespace
+
+NavSurface::NavSurface() = default;
+NavSurface::~NavSurface() = default;
+
+Ref<NavSurface> NavSurface::Current()
+{
+    return state->current;
+}
+
+void NavSurface::SetFolder(std::string path)
+{
+    state->folder = std::move(path);
+}
+
+void NavSurface::OnRead(const Node& data)
+{
+    if (bake.cellSize < 0.05f)
+        data.Fail("a navigation mesh's cellSize must be at least 0.05");
+    // Known from here on, so that components created before this one can already ask for the ground.
+    state->current = this;
+}
+
+const NavMesh& NavSurface::Mesh()
+{
+    if (!mesh)
+        mesh = std::make_unique<NavMesh>(LoadOrBake(GatherInput()), smallestIsland);
+    return *mesh;
+}
+
+BakeInput NavSurface::GatherInput() const
+{
+    BakeInput input{bake, {}, {}};
+    for (const Ref<Collider>& collider : Scenes::FindComponents<Collider>(Inactive::Include)) {
+        if (!collider->isTrigger && layers.Contains(collider->Object().GetLayer()))
+            collider->AppendTriangles(input.corners);
+    }
+    for (const Ref<NavLink>& link : Scenes::FindComponents<NavLink>(Inactive::Include))
+        input.links.push_back({link->Position(), link->Object().World().Apply(link->end)});
+    return input;
+}
+
+std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius, NavAbilities abilities)
+{
+    const auto spot = state->current ? state->current->Mesh().Nearest(point, radius, abilities) : std::nullopt;
+    return spot ? std::optional(spot->position) : std::nullopt;
+}
+
+NavPath Navigation::FindPath(Vec3 from, Vec3 to, NavAbilities abilities)
+{
+    NavPath path;
+    if (!state->current)
+        return path;
+    const NavMesh& mesh = state->current->Mesh();
+    if (const auto start = mesh.Nearest(from, NavMesh::startReach, abilities))
+        mesh.FindPath(*start, to, abilities, path);
+    return path;
+}
