@@ -53,7 +53,8 @@ bool Mentions(const Node& node, const std::string& parameter)
 void CheckParameters(const Node& object, const Node& base)
 {
     const Node* given = object.Find("with");
-    if (!given)
+    // Parameters on their own are meant to be mixed into something else.
+    if (!given || (object.children.size() == 1 && base.children.empty()))
         return;
     const Node* declared = base.Find("with");
     for (const Node& parameter : given->Entries()) {
