@@ -53,8 +53,6 @@ void Engine::Frame(float realSeconds)
     RoutineTask::ResumeAfterFrame();
     stage.RunDelayedCalls();
 
-    // Animation.
-
     stage.RunLateHooks();
 
     stage.RunDestruction();

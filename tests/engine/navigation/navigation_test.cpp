@@ -1,0 +1,93 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/system/files.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A yard with a wall across most of it, and beyond a gap an island.
+const std::string yard = R"(
+Navigation: {NavSurface: {}}
+Yard: {layer: Floor, at: [0, -1, 0], BoxCollider: {size: [40, 2, 40]}}
+Wall: {layer: Floor, at: [-5, 2, 0], BoxCollider: {size: [30, 4, 1]}}
+Island: {layer: Floor, at: [36, -1, 0], BoxCollider: {size: [20, 2, 20]}}
+Runner: {at: [0, 0, -10], NavAgent: {speed: 10, acceleration: 20}}
+)";
+const Vec3 start{0, 0, -10};
+const Vec3 behindWall{0, 0, 10};
+const Vec3 island{36, 0, 0};
+
+TEST(Navigation, PathsAreCompletePartialOrInvalid)
+{
+    TestGame game(yard);
+    const NavPath round = Navigation::FindPath(start, behindWall);
+    EXPECT_EQ(round.status, PathStatus::Complete);
+    EXPECT_NEAR(round.Length(), 30, 2);
+
+    const NavPath toShore = Navigation::FindPath(start, island);
+    EXPECT_EQ(toShore.status, PathStatus::Partial);
+    EXPECT_NEAR(toShore.corners.back().x, 19.5f, 1);
+    EXPECT_EQ(Navigation::FindPath({0, 0, -90}, start).status, PathStatus::Invalid);
+
+    EXPECT_NEAR(Navigation::NearestPoint({0, 0, -23}, 5).value().z, -19.5f, 1);
+    EXPECT_FALSE(Navigation::NearestPoint({0, 0, -23}, 2));
+}
+
+TEST(Navigation, AnAgentSpeedsUpWalksRoundAndStopsShort)
+{
+    TestGame game(yard);
+    auto& agent = game.The<NavAgent>();
+    agent.stoppingDistance = 3;
+    agent.SetDestination(behindWall);
+    game.Wait(0.25f);
+    EXPECT_NEAR(Length(agent.Velocity()), 5, 0.5f);
+    game.Wait(0.5f);
+    EXPECT_NEAR(Length(agent.Velocity()), 10, 0.01f);
+    game.Wait(4);
+    EXPECT_EQ(agent.Velocity(), Vec3(0));
+    EXPECT_NEAR(agent.RemainingDistance(), 3, 0.05f);
+    EXPECT_NEAR(Distance(agent.Position(), behindWall), 3, 0.1f);
+}
+
+TEST(Navigation, AnAgentWaitsAtALinkUntilItIsCarriedAcross)
+{
+    TestGame game(yard + "Leap: {at: [18, 0, 0], NavLink: {end: [10, 0, 0]}}");
+    auto& agent = game.The<NavAgent>();
+    EXPECT_EQ(agent.SetDestination(island), PathStatus::Complete);
+    game.Wait(5);
+    ASSERT_TRUE(agent.IsOnLink());
+    EXPECT_NEAR(agent.Position().x, 18, 0.5f);
+    EXPECT_NEAR(agent.LinkEnd().x, 28, 0.5f);
+    agent.CompleteLink();
+    game.Wait(3);
+    EXPECT_LT(Distance(agent.Position(), island), 0.1f);
+}
+
+TEST(Navigation, ABakedFileIsUsedUntilItIsDamagedOrTheSceneChanges)
+{
+    const TempFolder baked;
+    const std::string path = baked.Path() + "Yard.navmesh";
+    Driver::Options options;
+    options.scene = "Yard";
+    options.files["scenes/Yard.yaml"] = yard;
+    options.beforeStart = [&] { NavSurface::SetFolder(baked.Path()); };
+    TestGame game(options);
+    const std::string sound = Files::Read(path);
+    const auto written = std::filesystem::last_write_time(path);
+    game.Restart();
+    EXPECT_EQ(std::filesystem::last_write_time(path), written);
+
+    Files::WriteWhole(path, sound.substr(0, sound.size() / 2));
+    game.Restart();
+    EXPECT_EQ(Navigation::FindPath(start, behindWall).status, PathStatus::Complete);
+
+    game.options.files["scenes/Yard.yaml"] += "Gate: {layer: Floor, at: [15, 2, 0], BoxCollider: {size: [12, 4, 1]}}";
+    game.Restart();
+    EXPECT_EQ(Navigation::FindPath(start, behindWall).status, PathStatus::Partial);
+}
+
+} // namespace

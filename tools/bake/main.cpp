@@ -1,0 +1,31 @@
+// Loads every scene once, which brings the baked navigation meshes beside this program up to date.
+
+#include "drive/driver.h"
+#include "engine/scene/content.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/files.h"
+
+#include <filesystem>
+#include <iostream>
+
+int main()
+{
+    try {
+        Driver::Options options;
+        options.userFolder = Files::ProgramFolder() + "navigation/user";
+        options.echoLog = false;
+        Driver driver(options);
+        driver.Launch();
+        driver.Run("until-scene Menu");
+        const std::string firstScene = "health"; // It would bring a second set of managers.
+        for (const std::string& path : Content::Files("scenes")) {
+            if (const std::string scene = std::filesystem::path(path).stem(); scene != firstScene) {
+                Scenes::Load(scene);
+                driver.Frame();
+            }
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "burrow-bake: " << failure.what() << '\n';
+        return 1;
+    }
+}
