@@ -41,20 +41,16 @@ void Engine::Frame(float realSeconds)
     Pointers::Dispatch();
 
     stage.RunStarts();
-
     while (Time::EnterNextStep()) {
         stage.RunStepHooks();
         Physics::ReportTriggerContacts();
         RoutineTask::ResumeAfterStep();
     }
-
     stage.RunFrameHooks();
-
     RoutineTask::ResumeAfterFrame();
     stage.RunDelayedCalls();
-
+    stage.RunAnimationHooks();
     stage.RunLateHooks();
-
     stage.RunDestruction();
     stage.RunSceneChange();
 

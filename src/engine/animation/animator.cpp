@@ -66,7 +66,7 @@ void Animator::OnCreate()
         clock = std::abs(Position().x * 1.7f + Position().z * 2.3f);
 }
 
-void Animator::OnLateFrame()
+void Animator::OnAnimate()
 {
     if (!controller)
         return;

@@ -30,7 +30,7 @@ private:
     };
 
     void OnCreate() override;
-    void OnLateFrame() override;
+    void OnAnimate() override;
     const Clip* WantedAction() const;
     void AdvanceGait(float seconds);
     void AdvanceActions(float seconds);

@@ -25,7 +25,7 @@ void FrameAnimation::OnEnable()
         Play();
 }
 
-void FrameAnimation::OnLateFrame()
+void FrameAnimation::OnAnimate()
 {
     if (!isPlaying)
         return;

@@ -19,7 +19,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
-    void OnLateFrame() override;
+    void OnAnimate() override;
 
     Asset<Clip> clip;
     bool playAutomatically = false;

@@ -81,10 +81,11 @@ private:
     friend class Stage;
     friend struct RoutineTask;
 
-    enum Hook { FrameHook, LateFrameHook, StepHook, HookCount };
+    enum Hook { FrameHook, AnimationHook, LateFrameHook, StepHook, HookCount };
 
     // These defaults take the component off the hook's list, which is why no override can call them.
     virtual void OnFrame() { wantsHook[FrameHook] = false; }
+    virtual void OnAnimate() { wantsHook[AnimationHook] = false; }
     virtual void OnLateFrame() { wantsHook[LateFrameHook] = false; }
     virtual void OnStep() { wantsHook[StepHook] = false; }
     /// The live component's object, or an ancestor, has moved. It must only take note: the move is still spreading.
@@ -100,6 +101,6 @@ private:
     bool started = false;
     bool live = false;
     bool isDestroyed = false;
-    bool wantsHook[HookCount] = {true, true, true};
+    bool wantsHook[HookCount] = {true, true, true, true};
     bool isListed[HookCount] = {};
 };

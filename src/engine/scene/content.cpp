@@ -66,12 +66,6 @@ void ThrowEmptyAsset(std::string_view catalogue)
 
 namespace Content {
 
-void SetFolder(const std::string& path)
-{
-    library->folder = path.ends_with('/') ? path : path + '/';
-    library->catalogues.clear();
-}
-
 const std::string& Folder()
 {
     return library->folder;
@@ -99,7 +93,7 @@ const Node& File(const std::string& path)
     // Kept for good, so that assets can be cached by the address of their description.
     static std::map<std::pair<std::string, std::string>, Node> parsed;
     const auto laidOver = library->overlay.find(path);
-    std::pair key(path, laidOver != library->overlay.end() ? laidOver->second : Folder());
+    std::pair<std::string, std::string> key(path, laidOver != library->overlay.end() ? laidOver->second : "");
     if (const auto known = parsed.find(key); known != parsed.end())
         return known->second;
     return parsed.emplace(std::move(key), Node::Parse(ReadText(path), path)).first->second;

@@ -6,7 +6,6 @@
 /// a name is unique in its catalogue. Files are parsed once, and their nodes never move.
 namespace Content {
 
-void SetFolder(const std::string& path);
 const std::string& Folder();
 /// Lays a file over the folder until the game ends: a test's fixture. Its names hide those of the folder.
 void AddFile(const std::string& path, const std::string& text);

@@ -122,6 +122,11 @@ void Stage::RunFrameHooks()
     RunHook(Component::FrameHook, &Component::OnFrame);
 }
 
+void Stage::RunAnimationHooks()
+{
+    RunHook(Component::AnimationHook, &Component::OnAnimate);
+}
+
 void Stage::RunLateHooks()
 {
     RunHook(Component::LateFrameHook, &Component::OnLateFrame);

@@ -29,6 +29,7 @@ public:
     void RunStepHooks();
     void RunFrameHooks();
     void RunDelayedCalls();
+    void RunAnimationHooks();
     void RunLateHooks();
     void RunDestruction();
     void RunSceneChange();

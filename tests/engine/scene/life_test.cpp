@@ -61,7 +61,11 @@ class Ticker : public Witness {
     void OnLateFrame() override { Tell("late"); }
 };
 
-REGISTER_COMPONENT(Witness, Ticker)
+class Dancer : public Witness {
+    void OnAnimate() override { Tell("dance"); }
+};
+
+REGISTER_COMPONENT(Witness, Ticker, Dancer)
 
 class Life : public testing::Test {
     void SetUp() override { story.clear(); }
@@ -82,7 +86,7 @@ TEST_F(Life, EveryCreationPrecedesEveryStartInHierarchyOrder)
 
 TEST_F(Life, AFrameRunsItsPhasesInOrderAndAStoppedClockStopsOnlySteps)
 {
-    TestGame game("A: {Ticker: {}}");
+    TestGame game("A: {Ticker: {}, Dancer: {}}");
     auto& a = game.The<Ticker>();
     game.Frame();
     a.StartRoutine(a.Outer());
@@ -90,7 +94,7 @@ TEST_F(Life, AFrameRunsItsPhasesInOrderAndAStoppedClockStopsOnlySteps)
     a.Object().Destroy();
     Told();
     game.Frame();
-    EXPECT_EQ(Told(), "A.step A.frame A.inner A.outer A.ring A.late A.disable A.destroy");
+    EXPECT_EQ(Told(), "A.step A.frame A.inner A.outer A.ring A.dance A.late A.disable A.destroy A.destroy");
 
     SceneObject::Create("B").AddComponent<Ticker>();
     Time::SetScale(0);
