@@ -95,7 +95,7 @@ TEST(Content, BadContentNamesItsFileItsLineAndTheOffender)
         {"Jar: {opened: Jar.Spill}", "Spill"},
         {"Jar: {refill: Barrel}", "Barrel"},
         {"Jar: {label: $text}", "text"},
-        {"with: {typo: 1}", "typo"},
+        {"{with: {typo: 1}, Jar: {}}", "typo"},
         {"layer: Attic", "Attic"},
         {"extends: Barrel", "Barrel"},
         {"at: [1, 2]", "ground"},
