@@ -7,6 +7,15 @@
 
 REGISTER_COMPONENT(Row, Column, Grid)
 
+namespace {
+
+bool IsEmpty(const SceneObject& object)
+{
+    return object.ChildCount() > 0 && std::ranges::none_of(object.Children(), &SceneObject::IsActiveSelf);
+}
+
+} // namespace
+
 Box2 Layout::SlotOf(const SceneObject& child, Box2 box) const
 {
     std::vector<Vec2> sizes;
@@ -15,7 +24,7 @@ Box2 Layout::SlotOf(const SceneObject& child, Box2 box) const
         const Rect* rect = sibling->GetComponent<Rect>();
         if (sibling == &child)
             index = sizes.size();
-        else if (!sibling->IsActiveSelf() || (rect && rect->loose))
+        else if (!sibling->IsActiveSelf() || (rect && rect->loose) || (skipEmpty && IsEmpty(*sibling)))
             continue;
         sizes.push_back(rect ? rect->size : Vec2(0));
     }

@@ -14,7 +14,9 @@ public:
     Vec2 padding{0};
     /// Where the children gather when they leave room.
     Anchor align;
-    FIELDS(gap, padding, align)
+    /// A child whose own children are all inactive takes no room.
+    bool skipEmpty = false;
+    FIELDS(gap, padding, align, skipEmpty)
 
 protected:
     /// The slot of one of the children, whose sizes are as their `Rect`s give them.
