@@ -1,8 +1,6 @@
 #include "game/ui/windows/bar.h"
 
-#include "engine/animation/frame_animation.h"
 #include "engine/system/log.h"
-#include "engine/widgets/image.h"
 
 #include <algorithm>
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/animation/frame_animation.h"
+#include "engine/widgets/image.h"
 
 #include <functional>
-
-class FrameAnimation;
-class Image;
 
 namespace Oskren {
 
