@@ -56,7 +56,21 @@ struct ScatterRule {
         return isWithin(ground.HeightAt(spot.x, spot.y), height)
             && isWithin(Angle(ground.NormalAt(spot.x, spot.y), worldUp), slope)
             && (on.empty() || std::ranges::any_of(on, [&](const Node& paint) { return cover(paint) > 0.5f; }))
-            && std::ranges::none_of(avoid, [&](const Node& paint) { return cover(paint) > 0.2f; });
+            && std::ranges::none_of(avoid, [&](const Node& paint) { return IsNear(ground, paint, spot); });
+    }
+
+    /// Looks at the spot, and along a spiral round it as far out as the margin.
+    bool IsNear(const Ground& ground, const Node& paint, Vec2 spot) const
+    {
+        constexpr float goldenAngle = 2.4f;
+        const int looks = static_cast<int>(margin * 4);
+        for (int look = 0; look <= looks; ++look) {
+            const float distance = margin * std::sqrt(static_cast<float>(look) / std::max(looks, 1));
+            const Vec2 place = spot + distance * Vec2(std::cos(look * goldenAngle), std::sin(look * goldenAngle));
+            if (ground.PaintAt(paint, place.x, place.y) > 0.2f)
+                return true;
+        }
+        return false;
     }
 };
 

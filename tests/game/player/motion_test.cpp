@@ -21,12 +21,12 @@ const std::string land = "Land: { layer: Terrain, Terrain: { landscape: hills },
 const std::string wood = land + R"(
 Oak:
   layer: Terrain
-  MeshCollider: { model: glade_oak }
+  MeshCollider: { model: oak }
   clear: 12
   scatter: { seed: 1, count: 12, center: [100, 100], size: [110, 110], spacing: 28 }
 Stone:
   layer: Terrain
-  MeshCollider: { model: glade_stone }
+  MeshCollider: { model: stone }
   scatter: { seed: 2, count: 90, center: [100, 100], size: [120, 120], scale: [0.3, 2] }
 Fence:
   layer: Floor
