@@ -4,6 +4,8 @@
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(AIManager)
 
 int AIManager::CurPlayerLvl() const
@@ -14,8 +16,8 @@ int AIManager::CurPlayerLvl() const
 float AIManager::CurCommonAggro() const
 {
     const auto level = static_cast<float>(CurPlayerLvl());
-    for (const AggroRange& range : aggroRanges)
-        if (range.minPlayerLvl <= level && level <= range.maxPlayerLvl)
-            return range.aggroModifier;
-    return aggroRanges.empty() ? 1 : aggroRanges.back().aggroModifier;
+    const auto gap = [level](const AggroRange& range) {
+        return std::max({range.minPlayerLvl - level, level - range.maxPlayerLvl, 0.0f});
+    };
+    return aggroRanges.empty() ? 1 : std::ranges::min(aggroRanges, {}, gap).aggroModifier;
 }

@@ -14,7 +14,7 @@ public:
     };
 
     int CurPlayerLvl() const;
-    /// Of the first band that holds the player's level, else of the last band.
+    /// Of the first band that holds the player's level, else of the nearest band.
     float CurCommonAggro() const;
 
     std::vector<AggroRange> aggroRanges;

@@ -41,6 +41,7 @@ void PlayerBrain::OnStart()
 void PlayerBrain::MakeCommands()
 {
     SceneObject& player = Object();
+    attackCommand = std::make_unique<PlayerAttackCommand>(player);
     moveCommand = std::make_unique<PlayerMoveCommand>(player);
     jumpCommand = std::make_unique<PlayerJumpCommand>(player);
     pickDropCommand = std::make_unique<PlayerPickDropCommand>(player);
@@ -56,6 +57,9 @@ void PlayerBrain::OnFrame()
 {
     if (_damageTaker->IsDead())
         return;
+    // The button holds its flag for as long as it is pressed.
+    if (Input::isAttackPressed || Keys::WentDown(attackButtonCode))
+        ExecuteCommand(*attackCommand);
     ReadMovement();
     ReadActions();
     if (Take(Input::isUndoPressed, undoButtonCode))

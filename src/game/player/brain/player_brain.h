@@ -15,6 +15,7 @@ public:
     /// The running command has ended or was cancelled.
     Event<PlayerCommand&> commandInterruptEvent;
 
+    std::unique_ptr<PlayerCommand> attackCommand;
     std::unique_ptr<PlayerMoveCommand> moveCommand;
     std::unique_ptr<PlayerCommand> jumpCommand;
     std::unique_ptr<PlayerCommand> pickDropCommand;
@@ -47,8 +48,9 @@ private:
     PlayerCommand* curCommand = nullptr;
 
     std::string jumpButtonCode = "Space";
+    std::string attackButtonCode = "V";
     std::string pickDropButtonCode = "E";
     std::string eatButtonCode = "R";
     std::string undoButtonCode = "Escape";
-    FIELDS(jumpButtonCode, pickDropButtonCode, eatButtonCode, undoButtonCode)
+    FIELDS(jumpButtonCode, attackButtonCode, pickDropButtonCode, eatButtonCode, undoButtonCode)
 };

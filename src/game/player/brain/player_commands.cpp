@@ -4,11 +4,24 @@
 #include "game/player/actions/player_digger.h"
 #include "game/player/actions/player_picker.h"
 #include "game/player/actions/player_ruiner.h"
+#include "game/player/combat/player_damage_dealer.h"
 #include "game/player/motion/player_move.h"
 #include "game/player/needs/player_eater.h"
 #include "game/player/needs/player_sleeper.h"
 #include "game/player/player_teleporter.h"
 #include "game/world/items/food.h"
+
+PlayerAttackCommand::PlayerAttackCommand(SceneObject& player)
+    : PlayerCommand(player.GetComponent<PlayerDamageDealer>()->AttackInterval(), Undoable::No)
+    , playerDamageDealer(player.GetComponent<PlayerDamageDealer>())
+    , playerMove(player.GetComponent<PlayerMove>())
+{
+}
+
+bool PlayerAttackCommand::TryStart()
+{
+    return playerMove->isJumpHeight && playerDamageDealer->TryAttack();
+}
 
 PlayerMoveCommand::PlayerMoveCommand(SceneObject& player)
     : playerMove(player.GetComponent<PlayerMove>())

@@ -3,6 +3,7 @@
 #include "game/player/brain/player_command.h"
 
 class SceneObject;
+class PlayerDamageDealer;
 class PlayerDigger;
 class PlayerEater;
 class PlayerMove;
@@ -10,6 +11,18 @@ class PlayerPicker;
 class PlayerRuiner;
 class PlayerSleeper;
 class PlayerTeleporter;
+
+/// Bites, and stands still until the next bite is ready.
+class PlayerAttackCommand : public PlayerCommand {
+public:
+    explicit PlayerAttackCommand(SceneObject& player);
+
+private:
+    bool TryStart() override;
+
+    Ref<PlayerDamageDealer> playerDamageDealer;
+    Ref<PlayerMove> playerMove;
+};
 
 /// Runs and turns by the joystick or the keys.
 class PlayerMoveCommand : public PlayerCommand {

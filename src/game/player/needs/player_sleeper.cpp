@@ -4,6 +4,7 @@
 #include "engine/scene/reflection.h"
 #include "game/core/input.h"
 #include "game/core/managers.h"
+#include "game/player/combat/player_agressor.h"
 #include "game/player/needs/need_timer.h"
 #include "game/player/needs/player_damage_taker.h"
 #include "game/player/nest_boost.h"
@@ -16,6 +17,7 @@ REGISTER_COMPONENT(PlayerSleeper)
 void PlayerSleeper::Init()
 {
     _damageTaker = GetComponent<PlayerDamageTaker>();
+    myAggro = GetComponent<PlayerAgressor>();
 }
 
 void PlayerSleeper::OnFrame()
@@ -48,7 +50,7 @@ void PlayerSleeper::CheerfulChange(float amount)
 
 bool PlayerSleeper::TrySleep()
 {
-    if (_damageTaker->IsDead())
+    if (_damageTaker->IsDead() || (myAggro && myAggro->IsAggro()))
         return false;
     CheerfulChange(SleepGain() * _maxCheerful / 100);
     SleepEvent.Raise();

@@ -5,6 +5,7 @@
 #include "game/world/spawning/respawnable.h"
 
 class Nest;
+class PlayerAgressor;
 class PlayerDamageTaker;
 
 /// The mouse's cheerfulness, which wears off with time and comes back with sleep.
@@ -36,6 +37,7 @@ private:
     Ref<Nest> NestOf(const Collider& collider) const;
 
     Ref<PlayerDamageTaker> _damageTaker;
+    Ref<PlayerAgressor> myAggro;
     float _maxCheerful = 100;
     float cheerfulDecInterval = 1;
     float cheerfulDecCooldown = 0;

@@ -4,7 +4,9 @@
 #include "engine/scene/reflection.h"
 #include "game/core/managers.h"
 #include "game/core/settings/setting_components.h"
+#include "game/player/combat/player_agressor.h"
 #include "game/player/player_manager.h"
+#include "game/player/player_teleporter.h"
 #include "game/ui/audio/music_player.h"
 
 REGISTER_COMPONENT(HouseMusicController, ForestMusicController)
@@ -16,9 +18,10 @@ void MusicController::OnStart()
     Managers::player->BindToPlayer(this, &MusicController::OnPlayerSpawned);
 }
 
-void MusicController::OnPlayerSpawned(SceneObject& /*player*/)
+void MusicController::OnPlayerSpawned(SceneObject& player)
 {
-    SetAggro(false);
+    playerAggressor = player.GetComponent<PlayerAgressor>();
+    playerAggressor->AggressionChangeEvent.Subscribe(this, [this] { SetAggro(playerAggressor->IsAggro()); });
 }
 
 void MusicController::FadeMelody(float volume, float seconds)
@@ -54,6 +57,8 @@ void HouseMusicController::OnAggression(bool started)
 void ForestMusicController::OnPlayerSpawned(SceneObject& player)
 {
     MusicController::OnPlayerSpawned(player);
+    player.GetComponent<PlayerTeleporter>()->ChangeLocationEvent.Subscribe(this,
+                                                                           &ForestMusicController::OnLocationChanged);
     forestPlayer->SetVolume(1, fadeDuration);
     StopAllRoutines();
     StartRoutine(AlternatePhases());

@@ -4,6 +4,7 @@
 #include "game/player/location_type.h"
 
 class MusicPlayer;
+class PlayerAgressor;
 
 /// What the music of both sides shares: a melody that follows the music setting and gives way to danger.
 class MusicController : public Component {
@@ -21,6 +22,7 @@ protected:
     /// Fades the melody to a volume, scaled by the music setting.
     void FadeMelody(float volume, float seconds);
 
+    Ref<PlayerAgressor> playerAggressor;
     Ref<MusicPlayer> melodyPlayer;
     float fadeDuration = 3;
     bool isAggro = false;

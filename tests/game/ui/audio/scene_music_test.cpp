@@ -21,7 +21,7 @@ public:
 Eye: { Camera: {}, SoundSource: { loop: true }, children: { Clicks: { SoundSource: {} } } }
 GameWindow: { Window: {} }
 Sound: InterfaceSound
-Mouse: {}
+Mouse: { PlayerAgressor: {}, PlayerTeleporter: {} }
 )")
     {
         Messenger<SceneObject&>::Broadcast(Oskren::GameEvent::PLAYER_SPAWNED, *Scenes::Find("Mouse"));
