@@ -51,7 +51,10 @@ bool LocalSocial::KeepBest(std::map<std::string, Number>& records, const std::st
 
 void LocalSocial::ReportProgress(const std::string& achievement, double percent, Answer answer)
 {
+    const bool wasLocked = Progress(achievement) < 100;
     answer(KeepBest(progress, achievement, std::min(percent, 100.0)));
+    if (wasLocked && Progress(achievement) >= 100)
+        UnlockEvent.Raise(achievement);
 }
 
 void LocalSocial::ReportScore(const std::string& leaderboard, std::int64_t score, Answer answer)

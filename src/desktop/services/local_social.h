@@ -11,6 +11,7 @@ public:
     void Authenticate(Answer answer) override;
     void ReportProgress(const std::string& achievement, double percent, Answer answer) override;
     void ReportScore(const std::string& leaderboard, std::int64_t score, Answer answer) override;
+    void Show(SocialScreen screen) override { ShowEvent.Raise(screen); }
     double Progress(const std::string& achievement) const override;
     std::int64_t Score(const std::string& leaderboard) const override;
 

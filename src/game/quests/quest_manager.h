@@ -2,11 +2,14 @@
 
 #include "game/core/save/saving_manager.h"
 
+class QuestSpawner;
+
 /// What the quests remember from one run of the game to the next.
 class QuestManager : public SavingManager {
 public:
     void Init() { Load("QuestManager", {"isQuestArrowShowed", "curSceneQuestCounter"}); }
 
+    Ref<QuestSpawner> questSpawner;
     bool isQuestArrowShowed = false;
     /// Quests completed since the last scene change.
     int curSceneQuestCounter = 0;
@@ -14,5 +17,5 @@ public:
     int maxSceneQuestCounter = 15;
 
 private:
-    MORE_FIELDS(SavingManager, isQuestArrowShowed, curSceneQuestCounter, maxSceneQuestCounter)
+    MORE_FIELDS(SavingManager, questSpawner, isQuestArrowShowed, curSceneQuestCounter, maxSceneQuestCounter)
 };
