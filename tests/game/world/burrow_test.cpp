@@ -93,8 +93,8 @@ Mouth: {})");
     builder.UpgradeEvent.Subscribe(&world, [&] { events += "upgrade"; });
     const auto isShown = [&](const char* name) { return world.Target(name, Inactive::Include).IsActive(); };
     world.Enter(LocationType::ForestHole_Lobby);
-    world.Stock(Branch, 7);
-    world.Stock(Corn, 12);
+    world.Stock(Branch, 9);
+    world.Stock(Corn, 17);
     EXPECT_TRUE(isShown("Marker") && !isShown("Preview") && !isShown("Mouth"));
 
     world.MoveTo({20, 0, 0});
