@@ -28,6 +28,10 @@ struct Material {
     float brushwork = 0.3f;
     /// Drawn as light that fades towards its outline: a halo, a sunbeam.
     bool halo = false;
+    /// The share of the usual range at which a model is still drawn: undergrowth is lost in itself sooner.
+    float sight = 1;
+    /// A model that stands nearer than this to the camera fades, so that it does not hide what the camera follows.
+    float fadesWithin = 0;
 
-    FIELDS(tint, colors, glow, shine, snowCover, snowDecal, sway, brushwork, halo)
+    FIELDS(tint, colors, glow, shine, snowCover, snowDecal, sway, brushwork, halo, sight, fadesWithin)
 };

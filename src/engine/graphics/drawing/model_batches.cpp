@@ -25,7 +25,17 @@ struct Sighting {
     float distance;
     /// Small things shrink away as they leave the range of sight, instead of blinking out.
     float size;
+    float opacity;
 };
+
+float OpacityFor(const ModelRenderer& renderer, const Viewpoint& view)
+{
+    const float reach = renderer.WornMaterial().fadesWithin;
+    if (reach <= 0 || view.isMap)
+        return 1;
+    const Vec3 offset = Vec3(renderer.Placed().matrix[3]) - view.eye;
+    return Ramp(reach * 0.6f, reach, glm::length(Vec2(offset.x, offset.z)));
+}
 
 int DetailFor(float radius, float distance)
 {
@@ -45,11 +55,13 @@ std::vector<Sighting> Sight(const Viewpoint& view)
         const bool isStatic = renderer->Object().IsStatic();
         const float distance = Distance(view.eye, center);
         // What can move matters to the player, so it is seen from further off; it may also reach out of its ball.
-        const float range = std::min((isStatic ? 25 : 50) + radius * 22, viewDistance + radius);
+        const float usualRange = (isStatic ? 25 : 50) + radius * 22;
+        const float range = std::min(usualRange * renderer->WornMaterial().sight, viewDistance + radius);
         const bool isInRange = view.isMap ? isStatic && radius > smallestOnMap : distance < range && radius > 0;
         if (isInRange && view.Sees(center, isStatic ? radius : radius * 1.5f)) {
             const bool shrinks = !view.isMap && range < viewDistance;
-            sightings.push_back({renderer, distance, shrinks ? Ramp(range, range * 0.85f, distance) : 1});
+            if (const float opacity = OpacityFor(*renderer, view); opacity > 0)
+                sightings.push_back({renderer, distance, shrinks ? Ramp(range, range * 0.85f, distance) : 1, opacity});
         }
     }
     std::ranges::sort(sightings, {}, &Sighting::distance);
@@ -101,7 +113,7 @@ ModelBatch BatchFor(const Sighting& sighting, const Viewpoint& view, const std::
             .isMirrored = scale.x * scale.y * scale.z < 0,
             .isLamplit = std::ranges::any_of(lamps, reaches),
             .isBrushed = isLarge && renderer.Object().IsStatic() && material.brushwork > 0 && !material.halo,
-            .isSeeThrough = material.halo || renderer.Tint().a * material.tint.a < 1,
+            .isSeeThrough = material.halo || renderer.Tint().a * material.tint.a * sighting.opacity < 1,
             .pose = PoseOf(renderer),
             .instances = {},
             .distance = sighting.distance};
@@ -114,7 +126,9 @@ ModelInstance InstanceFor(const Sighting& sighting, const ShadeMap* shade)
     Mat4 matrix = renderer.Placed().matrix;
     for (int axis = 0; axis < 3; ++axis)
         matrix[axis] *= sighting.size;
-    return {matrix, renderer.ShownTint(), std::max(renderer.Snow(), material.snowDecal),
+    Vec4 tint = renderer.ShownTint();
+    tint.a *= sighting.opacity;
+    return {matrix, tint, std::max(renderer.Snow(), material.snowDecal),
             shade ? shade->SunlightAt({matrix[3].x, matrix[3].z}) : 1};
 }
 
