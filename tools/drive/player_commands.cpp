@@ -3,11 +3,14 @@
 #include "drive/driver.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/error.h"
+#include "engine/system/input.h"
 #include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_teleporter.h"
+#include "game/ui/hud/joystick.h"
 
 #include <algorithm>
 
@@ -41,7 +44,46 @@ std::string Place(Driver& driver, const Arguments& arguments)
     return {};
 }
 
-/// Steers the mouse along a path to an object, as a thumb on the joystick would.
+/// A finger on the on-screen joystick, of whichever kind is in use.
+class Thumb {
+public:
+    Thumb() = default;
+    Thumb(const Thumb&) = delete;
+    ~Thumb() { Lift(); }
+
+    /// Takes effect in the next frame.
+    void Push(Vec2 axes)
+    {
+        if (!Scenes::FindComponent<JoystickScript>(Inactive::Include)) { // a sketch without an interface
+            Oskren::Input::SetHorAxis(axes.x);
+            Oskren::Input::SetVertAxis(axes.y);
+            return;
+        }
+        const Ref<JoystickScript> joystick = Scenes::FindComponent<JoystickScript>();
+        if (!joystick || (position && !joystick->IsReadyToDrag())) // a window has come between
+            Lift();
+        else if (position)
+            Touches::Move(id, *(position = joystick->PixelFor(axes)));
+        else
+            Touches::Begin(id, *(position = joystick->PixelFor(Vec2(0))));
+    }
+
+    void Lift()
+    {
+        if (position) {
+            Touches::End(id, *std::exchange(position, std::nullopt));
+        } else {
+            Oskren::Input::SetHorAxis(0);
+            Oskren::Input::SetVertAxis(0);
+        }
+    }
+
+private:
+    static constexpr int id = 100;
+    std::optional<Vec2> position;
+};
+
+/// Steers the mouse along a path to an object.
 class Walk {
 public:
     Walk(Driver& game, SceneObject& destination)
@@ -51,8 +93,6 @@ public:
         , goal(destination.Position())
     {
     }
-    Walk(const Walk&) = delete;
-    ~Walk() { PushStick(0, 0); }
 
     void Run()
     {
@@ -77,7 +117,7 @@ public:
         }
         if (!IsWithinReach())
             throw Error("no path leads to " + name);
-        PushStick(0, 0);
+        thumb.Lift();
         driver.Wait(0.1f);
     }
 
@@ -85,12 +125,6 @@ private:
     static constexpr float arrivalDistance = 0.8f;
     static constexpr int framesPerPlan = 3;
     static constexpr int patience = 8 * Driver::framesPerSecond;
-
-    static void PushStick(float sideways, float forward)
-    {
-        Oskren::Input::SetHorAxis(sideways);
-        Oskren::Input::SetVertAxis(forward);
-    }
 
     /// Straight there when the mouse is off the navigation mesh, or the scene has none.
     NavPath Plan()
@@ -112,7 +146,7 @@ private:
             const SceneObject& mouse = Player();
             const Vec3 way = ProjectOnPlane(*ahead - mouse.Position(), mouse.Up());
             const float turn = SignedAngle(mouse.Forward(), way, mouse.Up());
-            PushStick(Clamp(turn / 8, -1.0f, 1.0f), Clamp01(1.2f - std::abs(turn) / 25));
+            thumb.Push({Clamp(turn / 8, -1.0f, 1.0f), Clamp01(1.2f - std::abs(turn) / 25)});
             driver.Frame();
         }
     }
@@ -126,6 +160,7 @@ private:
     }
 
     Driver& driver;
+    Thumb thumb;
     Ref<SceneObject> target;
     std::string name;
     Vec3 goal;

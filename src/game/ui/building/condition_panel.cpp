@@ -25,5 +25,7 @@ void ConditionPanel::FillRow(const BuildConditionUI& row, const BuildConditionIn
     row.label->SetText(info.label.Value());
     row.value->SetText(current + std::to_string(condition.value));
     row.label->color = row.value->color = checker.CheckCondition(condition) ? normConditionCol : badConditionCol;
+    if (row.picture)
+        row.picture->sprite = info.picture;
     row.mainObj->SetActive(true);
 }

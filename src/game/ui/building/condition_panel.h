@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/image.h"
 #include "game/core/text/locale.h"
 #include "game/world/conditions.h"
 
@@ -12,7 +13,9 @@ public:
         Ref<SceneObject> mainObj;
         Ref<Text> label;
         Ref<Text> value;
-        FIELDS(mainObj, label, value)
+        /// A row need not have a picture.
+        Ref<Image> picture;
+        FIELDS(mainObj, label, value, picture)
     };
 
     struct BuildConditionInfo {
@@ -20,7 +23,8 @@ public:
         /// Shows "3/5" rather than "5".
         bool useCurValue = true;
         Oskren::LocaleString label;
-        FIELDS(type, useCurValue, label)
+        Sprite picture;
+        FIELDS(type, useCurValue, label, picture)
     };
 
 protected:
