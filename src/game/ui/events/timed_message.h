@@ -18,11 +18,12 @@ protected:
     void OnShow() { ShowEvent.Raise(*this); }
     virtual void EnablePanel();
 
+    Ref<SceneObject> panelObj;
+
 private:
     void DisablePanel();
     Routine Timer(float duration);
 
-    Ref<SceneObject> panelObj;
     float panelDuration = 3;
     FIELDS(panelObj, panelDuration)
 

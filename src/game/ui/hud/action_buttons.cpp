@@ -131,7 +131,7 @@ class CancelButton : public PlayerBoundUI {
 
     void OnContiniousCommand(const PlayerCommand& command)
     {
-        if (command.IsExecuting())
+        if (command.IsExecuting() && !dynamic_cast<const PlayerAttackCommand*>(&command))
             button->SetActive(true);
     }
 

@@ -7,6 +7,7 @@
 #include "game/core/managers.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_spawner.h"
+#include "game/ui/events/timed_message.h"
 #include "game/ui/quests/quest_buttons.h"
 #include "game/ui/quests/quest_panel.h"
 
@@ -66,43 +67,17 @@ class QuestCompleteUI : public Component, public IInitializableUI, public IWindo
 };
 
 /// Announces a new quest among the important messages.
-class NewQuestPanel : public Component, public IInitializableUI, public IImportantMessageUI {
-    static constexpr float timerStep = 0.5f;
-
+class NewQuestPanel : public TimedMessage {
     void OnInitializeUI() override
     {
-        panelObj->SetActive(false);
+        Hide();
         questSpawner->QuestStartEvent.Subscribe(this, &NewQuestPanel::OnQuestStart);
     }
 
     void OnQuestStart(IQuest& quest)
     {
         if (quest.IsRunning())
-            ShowEvent.Raise(*this);
-    }
-
-    bool IsShowing() const override { return isShowing; }
-
-    void Show() override
-    {
-        isShowing = true;
-        panelObj->SetActive(Object().IsActive());
-        timerCor.Stop();
-        timerCor = StartRoutine(HideLater());
-    }
-
-    void Hide() override
-    {
-        isShowing = false;
-        timerCor.Stop();
-        panelObj->SetActive(false);
-    }
-
-    Routine HideLater()
-    {
-        for (float cooldown = 0; cooldown < panelDuration; cooldown += timerStep)
-            co_await Seconds(timerStep);
-        panelObj->SetActive(false);
+            OnShow();
     }
 
     // The quest panel may hear of the quest after this popup does.
@@ -117,13 +92,9 @@ class NewQuestPanel : public Component, public IInitializableUI, public IImporta
 
     Ref<QuestSpawner> questSpawner;
     Ref<QuestPanel> questPanel;
-    Ref<SceneObject> panelObj;
     Ref<Text> nameText;
     Ref<Image> picture;
-    float panelDuration = 3;
-    bool isShowing = false;
-    RoutineHandle timerCor;
-    FIELDS(questSpawner, questPanel, panelObj, nameText, picture, panelDuration)
+    MORE_FIELDS(TimedMessage, questSpawner, questPanel, nameText, picture)
 };
 
 /// Points a new player to the quest panel, until it has been opened.
