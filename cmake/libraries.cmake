@@ -18,7 +18,7 @@ function(burrow_find_libraries name header folder)
 endfunction()
 
 burrow_find_libraries(collision btBulletCollisionCommon.h bullet BulletCollision LinearMath)
-burrow_find_libraries(paths Recast.h recastnavigation Recast Detour DetourCrowd)
+burrow_find_libraries(paths Recast.h recastnavigation Recast Detour)
 
 pkg_check_modules(DEVICES REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 openal stb)
 add_library(devices INTERFACE)
