@@ -19,6 +19,8 @@ elseif(BURROW_QUICK_BUILD)
     add_compile_options(-O1)
 else()
     add_compile_options(-O2)
+    # More false alarms about strings, which come only at this level.
+    add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
 find_program(CCACHE ccache)
