@@ -70,24 +70,17 @@ class QuestCompleteUI : public Component, public IInitializableUI, public IWindo
 class NewQuestPanel : public TimedMessage {
     void OnInitializeUI() override
     {
-        Hide();
+        TimedMessage::OnInitializeUI();
         questSpawner->QuestStartEvent.Subscribe(this, &NewQuestPanel::OnQuestStart);
     }
 
     void OnQuestStart(IQuest& quest)
     {
+        const QuestUI* entry = questPanel->EntryOf(quest);
+        nameText->SetText(entry ? entry->name.Value() : "");
+        picture->sprite = entry ? entry->Picture() : Sprite();
         if (quest.IsRunning())
             OnShow();
-    }
-
-    // The quest panel may hear of the quest after this popup does.
-    void OnLateFrame() override
-    {
-        const QuestUI* quest = questPanel->CurQuestUI();
-        if (!quest || !panelObj->IsActiveSelf())
-            return;
-        nameText->SetText(quest->name.Value());
-        picture->sprite = quest->Picture();
     }
 
     Ref<QuestSpawner> questSpawner;

@@ -20,10 +20,17 @@ namespace {
 constexpr float barSeconds = 0.5f;
 
 template <class Entry, class Quest>
-const Entry* EntryOf(const std::vector<Entry>& entries, Ref<Quest> Entry::*member, const Ref<Quest>& quest)
+const Entry* Find(const std::vector<Entry>& entries, Ref<Quest> Entry::*member, const Ref<Quest>& quest)
 {
-    const auto found = std::ranges::find_if(entries, [&](const Entry& each) { return (each.*member).Get() == quest.Get(); });
+    const auto found =
+        std::ranges::find_if(entries, [&](const Entry& each) { return (each.*member).Get() == quest.Get(); });
     return found == entries.end() ? nullptr : &*found;
+}
+
+Ref<QuestBehaviour> SingleQuestOf(IQuest& quest)
+{
+    const auto* chain = dynamic_cast<QuestChainBehaviour*>(&quest);
+    return chain ? chain->CurQuest().Get() : dynamic_cast<QuestBehaviour*>(&quest);
 }
 
 void Move(Oskren::UI_Bar& bar, float progress, float target)
@@ -36,6 +43,11 @@ void Move(Oskren::UI_Bar& bar, float progress, float target)
 std::string RewardText(const IQuest& quest)
 {
     return fmt::format("+{}", quest.ExpForQuest());
+}
+
+const QuestUI* QuestPanel::EntryOf(IQuest& quest) const
+{
+    return Find(questUI, &QuestUI::questBeh, SingleQuestOf(quest));
 }
 
 void QuestPanel::OnInitializeUI()
@@ -64,10 +76,10 @@ void QuestPanel::OnQuestStart(IQuest& quest)
 {
     SetQuestStarted(quest.IsRunning());
     curQC = dynamic_cast<QuestChainBehaviour*>(&quest);
-    curQuest = curQC ? curQC->CurQuest().Get() : dynamic_cast<QuestBehaviour*>(&quest);
-    curQCUI = curQC ? EntryOf(qcUI, &QCUI::questChainBeh, curQC) : nullptr;
+    curQuest = SingleQuestOf(quest);
+    curQCUI = curQC ? Find(qcUI, &QCUI::questChainBeh, curQC) : nullptr;
     if (curQuest) {
-        curQuestUI = EntryOf(questUI, &QuestUI::questBeh, curQuest);
+        curQuestUI = EntryOf(quest);
         rewardText->SetText(RewardText(*curQuest));
     }
     if (curQuestUI)

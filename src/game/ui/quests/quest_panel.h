@@ -33,14 +33,16 @@ class QuestPanel : public Component, public IInitializableUI {
 public:
     void OnInitializeUI() override;
 
+    /// For a chain, that of its running quest. Null when there is none.
+    const QuestUI* EntryOf(IQuest& quest) const;
     const QuestUI* CurQuestUI() const { return curQuestUI; }
     const QCUI* CurQCUI() const { return curQCUI; }
     bool IsHaveQuest() const { return curQuestUI != nullptr; }
     bool IsHaveQC() const { return curQCUI != nullptr; }
 
 private:
-    FIELDS(questSpawner, tracker, questNameText, questImage, questProgressText, questProgressBar, rewardText, qcNameText,
-           qcProgressBar, qcImage, questUI, qcUI, moveCloseInterval, curQuest, curQC, isQuestStarted)
+    FIELDS(questSpawner, tracker, questNameText, questImage, questProgressText, questProgressBar, rewardText,
+           qcNameText, qcProgressBar, qcImage, questUI, qcUI, moveCloseInterval, curQuest, curQC, isQuestStarted)
 
     void OnFrame() override;
     void OnQuestStart(IQuest& quest);

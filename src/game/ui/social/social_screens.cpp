@@ -116,20 +116,27 @@ class AchievementToast : public Component, public IInitializableUI {
             if (card->id == id)
                 waiting.push_back(card);
         }
-        if (!announcing)
-            announcing = StartRoutine(Announce());
     }
 
-    Routine Announce()
+    // Frames stop with the window, so nothing is missed behind another one.
+    void OnFrame() override
     {
-        for (; !waiting.empty(); waiting.erase(waiting.begin())) {
-            nameText->SetText(waiting.front()->title.Value());
-            picture->sprite = waiting.front()->picture->sprite;
-            panelObj->SetActive(true);
-            UISound->PlayOneShot(sound.clip, sound.volume);
-            co_await RealSeconds(duration);
-            panelObj->SetActive(false);
-        }
+        secondsLeft -= Time::Delta();
+        if (secondsLeft > 0)
+            return;
+        panelObj->SetActive(false);
+        if (!waiting.empty())
+            AnnounceNext();
+    }
+
+    void AnnounceNext()
+    {
+        nameText->SetText(waiting.front()->title.Value());
+        picture->sprite = waiting.front()->picture->sprite;
+        waiting.erase(waiting.begin());
+        panelObj->SetActive(true);
+        UISound->PlayOneShot(sound.clip, sound.volume);
+        secondsLeft = duration;
     }
 
     Ref<AchievementsPanel> achievementsPanel;
@@ -140,7 +147,7 @@ class AchievementToast : public Component, public IInitializableUI {
     AudioClipVolume sound;
     float duration = 4;
     std::vector<Ref<AchievementCard>> waiting;
-    RoutineHandle announcing;
+    float secondsLeft = 0;
     FIELDS(achievementsPanel, panelObj, nameText, picture, UISound, sound, duration)
 };
 
