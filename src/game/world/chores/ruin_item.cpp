@@ -1,5 +1,6 @@
 #include "game/world/chores/ruin_item.h"
 
+#include "engine/graphics/particles.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/reflection.h"
 #include "game/world/spawning/scaling.h"
@@ -20,6 +21,7 @@ Routine RuinItem::Ruining(float duration, std::function<void(RuinItem&)> OnSucce
     // With the collider off, nobody else can start on it.
     Col->SetEnabled(false);
     isStopped = false;
+    ShowGnawing(true);
     for (int left = StepsIn(duration); left > 0; --left) {
         co_await NextStep();
         if (!self || isStopped)
@@ -35,6 +37,7 @@ void RuinItem::UndoRuining()
     Col->SetEnabled(true);
     isStopped = true;
     isRuined = false;
+    ShowGnawing(false);
 }
 
 void RuinItem::SetRuined(bool value)
@@ -43,6 +46,15 @@ void RuinItem::SetRuined(bool value)
     GoodObj->SetActive(!value);
     RuinedObj->SetActive(value);
     Col->SetEnabled(true);
+    ShowGnawing(false);
+}
+
+void RuinItem::ShowGnawing(bool isGnawed)
+{
+    if (gnawEffect && isGnawed)
+        gnawEffect->Play();
+    else if (gnawEffect)
+        gnawEffect->Stop();
 }
 
 Routine RuinItem::RemoveLater()

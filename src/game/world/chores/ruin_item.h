@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/world/spawning/respawnable.h"
 
+class Particles;
+
 NAMED_FLAGS(RuinItemType, None = 0, RuinItem1 = 1, RuinItem2 = 2, RuinItem3 = 4, RuinItem4 = 8, RuinItem5 = 16,
             RuinItem6 = 32)
 
@@ -21,6 +23,7 @@ public:
 
 private:
     void SetRuined(bool value);
+    void ShowGnawing(bool isGnawed);
     Routine RemoveLater();
 
     bool isRuined = false;
@@ -28,6 +31,7 @@ private:
     float ruinedUnspawnInterval = 15;
     Ref<SceneObject> GoodObj;
     Ref<SceneObject> RuinedObj;
+    Ref<Particles> gnawEffect; ///< Optional.
     bool isStopped = false;
-    FIELDS(isRuined, expPerRuin, ruinedUnspawnInterval, GoodObj, RuinedObj, Col)
+    FIELDS(isRuined, expPerRuin, ruinedUnspawnInterval, GoodObj, RuinedObj, Col, gnawEffect)
 };
