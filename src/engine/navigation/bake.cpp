@@ -2,17 +2,15 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/system/error.h"
+#include "engine/system/parallel.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <fmt/format.h>
 
-#include <atomic>
 #include <cstring>
-#include <future>
 #include <span>
-#include <thread>
 
 namespace {
 
@@ -53,7 +51,6 @@ public:
 
 private:
     void SortIntoTiles(std::span<const Vec3> corners);
-    void BakeOnAllCores();
     Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const Tile& tile) const;
     void TracePolygons(rcContext& context, rcCompactHeightfield& cells, Tile& tile) const;
     std::string PackTile(const Tile& tile, std::span<const LinkEnds> links) const;
@@ -79,7 +76,10 @@ Baker::Baker(const BakeInput& input)
         high = glm::max(high, corner);
     }
     SortIntoTiles(input.corners);
-    BakeOnAllCores();
+    OnAllCores(static_cast<int>(tiles.size()), [this](int i) {
+        rcContext context(false);
+        TracePolygons(context, *FindWalkableCells(context, tiles[i]), tiles[i]);
+    });
 }
 
 void Baker::SortIntoTiles(std::span<const Vec3> corners)
@@ -104,21 +104,6 @@ void Baker::SortIntoTiles(std::span<const Vec3> corners)
         }
     }
     std::erase_if(tiles, [](const Tile& tile) { return tile.corners.empty(); });
-}
-
-void Baker::BakeOnAllCores()
-{
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        rcContext context(false);
-        for (size_t i = next++; i < tiles.size(); i = next++)
-            TracePolygons(context, *FindWalkableCells(context, tiles[i]), tiles[i]);
-    };
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers)
-        worker = std::async(std::launch::async, work);
-    for (auto& worker : workers)
-        worker.get();
 }
 
 Owned<rcCompactHeightfield> Baker::FindWalkableCells(rcContext& context, const Tile& tile) const

@@ -74,12 +74,20 @@ struct ScatterRule {
     }
 };
 
-bool IsClear(Vec2 spot, float margin, const std::vector<Clearing>& clearings)
+/// Calls `visit` with every square of the grid that a circle may touch, until it answers false.
+template <class Visit>
+bool AllSquares(Vec2 center, float radius, Visit visit)
 {
-    return std::ranges::none_of(clearings, [&](const Clearing& clearing) {
-        const Vec2 offset = clearing.center - spot;
-        return glm::dot(offset, offset) < (clearing.radius + margin) * (clearing.radius + margin);
-    });
+    constexpr float squareSize = 16;
+    const glm::ivec2 first = glm::floor((center - radius) / squareSize);
+    const glm::ivec2 last = glm::floor((center + radius) / squareSize);
+    for (int z = first.y; z <= last.y; ++z) {
+        for (int x = first.x; x <= last.x; ++x) {
+            if (!visit(z * 0x10000 + x))
+                return false;
+        }
+    }
+    return true;
 }
 
 const Ground& RequireGround(const Node& place)
@@ -90,6 +98,25 @@ const Ground& RequireGround(const Node& place)
 }
 
 } // namespace
+
+void Clearings::Add(Vec2 center, float radius)
+{
+    AllSquares(center, radius, [&](int square) {
+        bySquare[square].push_back({center, radius});
+        return true;
+    });
+}
+
+bool Clearings::IsClear(Vec2 spot, float margin) const
+{
+    const auto isApart = [&](const Circle& circle) {
+        return glm::distance(circle.center, spot) >= circle.radius + margin;
+    };
+    return AllSquares(spot, std::max(margin, 0.0f), [&](int square) {
+        const auto circles = bySquare.find(square);
+        return circles == bySquare.end() || std::ranges::all_of(circles->second, isApart);
+    });
+}
 
 Ref<Ground>& Ground::Current()
 {
@@ -107,7 +134,7 @@ Transform StoodOnGround(Transform world, float align, const Node& place)
     return world;
 }
 
-std::vector<Transform> Scatter(const Node& data, const Transform& parent, const std::vector<Clearing>& clearings)
+std::vector<Transform> Scatter(const Node& data, const Transform& parent, const Clearings& clearings)
 {
     const auto rule = Read<ScatterRule>(data);
     if (rule.count <= 0 || (rule.radius <= 0 && rule.size == Vec2(0)))
@@ -115,19 +142,19 @@ std::vector<Transform> Scatter(const Node& data, const Transform& parent, const 
 
     RandomSource random(data["seed"].Int());
     std::vector<Transform> places;
-    std::vector<Clearing> taken;
+    Clearings taken;
     for (int tries = rule.count * triesPerPlace; tries > 0 && std::ssize(places) < rule.count; --tries) {
         const Vec2 drawn = rule.DrawSpot(random);
         const Transform place{
             {drawn.x, 0, drawn.y}, rule.DrawRotation(random), Vec3(random.Range(rule.scale.x, rule.scale.y))};
         const Transform world = parent.Apply(place);
         const Vec2 spot(world.position.x, world.position.z);
-        if (rule.onGround && !(rule.Suits(RequireGround(data), spot) && IsClear(spot, rule.margin, clearings)))
+        if (rule.onGround && !(rule.Suits(RequireGround(data), spot) && clearings.IsClear(spot, rule.margin)))
             continue;
-        if (!IsClear(spot, 0, taken))
+        if (!taken.IsClear(spot, 0))
             continue;
         if (rule.spacing > 0)
-            taken.push_back({spot, rule.spacing});
+            taken.Add(spot, rule.spacing);
         places.push_back(rule.onGround ? parent.Unapply(StoodOnGround(world, rule.align, data)) : place);
     }
     if (places.empty())

@@ -113,7 +113,7 @@ void SceneBuilder::ScatterCopies(const Node& blueprint, SceneObject& parent)
 void SceneBuilder::NoteClearing(const SceneObject& object, const Node& blueprint)
 {
     if (const Node* radius = blueprint.Find("clear"))
-        clearings.push_back({{object.Position().x, object.Position().z}, radius->Float() * object.World().scale.x});
+        clearings.Add({object.Position().x, object.Position().z}, radius->Float() * object.World().scale.x);
 }
 
 void SceneBuilder::Place(SceneObject& object, const Node& blueprint)

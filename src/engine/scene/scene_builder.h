@@ -30,5 +30,5 @@ private:
     static void Place(SceneObject& object, const Node& blueprint);
     static void ReadComponents(SceneObject& object, const Node& blueprint);
 
-    std::vector<Clearing> clearings;
+    Clearings clearings;
 };

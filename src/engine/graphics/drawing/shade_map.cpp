@@ -3,6 +3,7 @@
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/plane_noise.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/parallel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,8 @@ std::vector<std::uint8_t> BlurAndTurn(const std::vector<std::uint8_t>& from, int
     constexpr int strip = 64; // Columns done together, for the cache's sake.
     const int share = 65536 / (2 * reach + 1) + 1;
     std::vector<std::uint8_t> turned(from.size());
-    for (int left = 0; left < width; left += strip) {
+    OnAllCores((width + strip - 1) / strip, [&](int index) {
+        const int left = index * strip;
         const int columns = std::min(strip, width - left);
         const auto row = [&](int y) { return &from[Clamp(y, 0, height - 1) * width + left]; };
         int sums[strip] = {};
@@ -42,7 +44,7 @@ std::vector<std::uint8_t> BlurAndTurn(const std::vector<std::uint8_t>& from, int
                 out[x * height] = static_cast<std::uint8_t>(sums[x] * share >> 16);
             }
         }
-    }
+    });
     return turned;
 }
 
@@ -145,13 +147,13 @@ void ShadeMap::Fill(Layer& layer, Vec2 a, Vec2 b, Vec2 c) const
 
 void ShadeMap::Dapple()
 {
-    for (int y = 0; y < height; ++y) {
+    OnAllCores(height, [this](int y) {
         for (int x = 0; x < width; ++x) {
             std::uint8_t& shadow = tall[y * width + x];
             if (shadow > 0 && LayeredNoise(PlaceOf(x, y) / 4.5f) > 0.2f)
                 shadow = 0;
         }
-    }
+    });
 }
 
 void ShadeMap::Blur(Layer& layer, float distance) const

@@ -3,6 +3,7 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/plane_noise.h"
 #include "engine/graphics/terrain/terrain.h"
+#include "engine/system/parallel.h"
 
 namespace {
 
@@ -42,11 +43,12 @@ ShadeMap::Surface SurfaceOf(const Terrain& terrain, const LightSettings& light)
 {
     const Vec3 origin = terrain.Position();
     const Vec2 corner(origin.x, origin.z);
-    return {.corner = corner,
-            .size = Vec2(terrain.Land().Size()),
-            .heightAt = [&land = terrain.Land(), origin, corner](Vec2 at) { return origin.y + land.HeightAt(at - corner); },
-            .towardsLight = light.TowardsSun(),
-            .isDappled = true};
+    return {
+        .corner = corner,
+        .size = Vec2(terrain.Land().Size()),
+        .heightAt = [&land = terrain.Land(), origin, corner](Vec2 at) { return origin.y + land.HeightAt(at - corner); },
+        .towardsLight = light.TowardsSun(),
+        .isDappled = true};
 }
 
 } // namespace
@@ -59,14 +61,14 @@ GroundPicture::GroundPicture(const Terrain& terrain, const LightSettings& light)
 {
     const HeightGrid& grid = terrain.Grid();
     const std::vector<Vec4> colors = MixPaints(terrain.Land());
-    for (int y = 0; y < pixels.height; ++y) {
+    OnAllCores(pixels.height, [&](int y) {
         for (int x = 0; x < pixels.width; ++x) {
             const Vec2 place = (Vec2(x, y) + 0.5f) * (landSize / pixels.width);
             // Looking a little aside hides the grid.
             const Vec2 aside = Vec2(0.7f, 0.5f) * PlaneNoise(place / 1.3f);
             pixels.At(x, y) = Bitmap::Pixel::Of(Between(colors, grid, place + aside) * Vec4(LightOn(x, y), 1));
         }
-    }
+    });
 }
 
 Vec3 GroundPicture::ColorAt(Vec2 place) const
