@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "game/core/input.h"
+#include "game/core/text/locale_text.h"
 #include "game/player/actions/player_picker.h"
 #include "game/player/brain/player_brain.h"
 #include "game/player/motion/player_move.h"
@@ -84,6 +85,7 @@ class PickDropButton : public LockableButton {
     void OnChangeState() override
     {
         buttonImage->sprite = picker->IsItemPicked() ? dropSprite : pickSprite;
+        caption->Show(picker->IsItemPicked() ? dropString : pickString);
         LockableButton::OnChangeState();
     }
 
@@ -91,9 +93,11 @@ class PickDropButton : public LockableButton {
     void PickDrop() { Input::isPickDropPressed = true; }
 
     Sprite pickSprite, dropSprite;
+    Oskren::LocaleString pickString, dropString;
+    Ref<LocaleText> caption;
     Ref<Image> buttonImage;
     Ref<PlayerPicker> picker;
-    FIELDS(pickSprite, dropSprite)
+    FIELDS(pickSprite, dropSprite, pickString, dropString, caption)
     OPERATIONS(PickDrop)
 };
 

@@ -1,0 +1,179 @@
+// Life in and around the two burrows, on the shipped scenes. What would take an hour of carrying is handed over.
+
+#include "engine/widgets/text.h"
+#include "game/core/managers.h"
+#include "game/player/needs/player_damage_taker.h"
+#include "game/player/player_manager.h"
+#include "game/world/burrow/holes_manager.h"
+#include "game/world/items/items_manager.h"
+#include "game/world/season_manager.h"
+#include "support/playthrough.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum ConstructionType;
+
+int Stored(ItemType type)
+{
+    return Managers::holes->GetResourceCount(type);
+}
+
+void FillStoresAndGrowTo(int level)
+{
+    for (HolesManager::StorageRes& store : Managers::holes->storageResources)
+        Managers::holes->AddResource(store.type, store.maxCount);
+    LevelingData& leveling = Managers::player->levelingData;
+    while (leveling.curLevel < level)
+        leveling.ExpGain(leveling.maxExp);
+}
+
+int PiecesOn(Playthrough& game, const std::string& heap)
+{
+    return std::ranges::count_if(game.Target("Level1/" + heap + "/Pieces").Children(), &SceneObject::IsActive);
+}
+
+float& NestDurability()
+{
+    return Managers::holes->FindRepairable(Forest_Bedroom_Nest)->curDurable;
+}
+
+void SleepInNest(Playthrough& game)
+{
+    game.Play("set PlayerManager.curCheerfulPercent 0.2\nwalk-to BedroomArrival\nwalk-to ForestNest\ntap SleepButton");
+}
+
+} // namespace
+
+TEST(Homes, FoodCarriedHomeGrowsAHeapThatCanBeEatenFrom)
+{
+    Playthrough game;
+    for (const int trip : {1, 2}) {
+        game.Fetch("Corn");
+        game.GoIn();
+        game.Play("walk-to ForestStorage\ntap PickDropButton");
+        EXPECT_EQ(PiecesOn(game, "Corn"), trip);
+        if (trip == 1)
+            game.GoOut();
+    }
+    EXPECT_EQ(game.The<Text>("StorageFoodPanel/Count").text, "2\\100");
+
+    game.Play("set PlayerManager.curSatietyPercent 0.5\nwalk-to Level1/Corn\ntap EatButton\nwait 2");
+    EXPECT_GT(Managers::player->curSatietyPercent, 0.52f);
+    EXPECT_EQ(game.The<Text>("StorageFoodPanel/Count").text, "1\\100");
+
+    game.ComeBackLater();
+    EXPECT_EQ(PiecesOn(game, "Corn"), 1);
+    EXPECT_FALSE(game.IsShown("StorageFoodPanel"));
+}
+
+TEST(Homes, TheNestIsBuiltUpgradedWornOutAndRepaired)
+{
+    Playthrough game;
+    game.GoIn();
+    game.Play("walk-to ForestNest\ntap BuildNest\nwait 0.3");
+    EXPECT_ANY_THROW(game.Run("tap UpgradeBuildingButton")) << "nothing is stored yet";
+    game.Play("tap BuildWindow/Close");
+
+    FillStoresAndGrowTo(15);
+    game.Play("wait 0.1\ntap BuildNest\nwait 0.3\ntap UpgradeBuildingButton");
+    EXPECT_TRUE(game.IsShown("ForestNest/Level1"));
+    game.Play("tap UpgradeNest\nwait 0.3\ntap UpgradeBuildingButton");
+    EXPECT_TRUE(game.IsShown("ForestNest/Level2"));
+
+    FillStoresAndGrowTo(15);
+    NestDurability() = 17.5f;
+    SleepInNest(game);
+    EXPECT_EQ(game.The<Text>("StandingNest/Figure").text, "7.5/100");
+    SleepInNest(game);
+    EXPECT_FALSE(game.IsShown("ForestNest/Level2"));
+
+    const int hay = Stored(ItemType::Hay);
+    game.Play("tap RebuildNest\nwait 0.3\ntap RepairButton\ntap RepairButton\ntap RepairWindow/Close");
+    EXPECT_EQ(game.The<Text>("StandingNest/Figure").text, "50/100");
+    EXPECT_EQ(Stored(ItemType::Hay), hay - 2);
+
+    game.ComeBackLater();
+    EXPECT_TRUE(game.IsShown("ForestNest/Level2"));
+    EXPECT_NEAR(NestDurability(), 50, 0.5f);
+}
+
+TEST(Homes, AStatueGivesItsBonusAndATunnelANewWayIn)
+{
+    Playthrough game;
+    game.GoIn();
+    FillStoresAndGrowTo(15);
+    const float health = game.The<PlayerDamageTaker>().MaxHealth();
+    game.Play("walk-to HeartStatue\ntap OpenBuildingWindowButton\nwait 0.3\ntap UpgradeBuildingButton");
+    EXPECT_NEAR(game.The<PlayerDamageTaker>().MaxHealth() / health, 2, 0.1f);
+    EXPECT_FALSE(game.IsShown("OpenBuildingWindowButton/Shown"));
+
+    FillStoresAndGrowTo(15);
+    game.Play("walk-to ForestTunnel1\ntap OpenBuildingWindowButton\nwait 0.3\ntap UpgradeBuildingButton");
+    EXPECT_LT(Distance(game.Mouse().Position(), game.Target("Tunnel1Mouth").Position()), 8);
+    game.Play("walk-to Tunnel1Mouth\ntap TeleportButton");
+    EXPECT_EQ(Managers::player->CurLocation(), LocationType::ForestHole_Lobby);
+
+    game.ComeBackLater();
+    EXPECT_TRUE(game.IsShown("HeartStatue/Model"));
+    game.Play("walk-to ForestTunnel1\ntap TeleportButton");
+    EXPECT_LT(Distance(game.Mouse().Position(), game.Target("Tunnel1Mouth").Position()), 8);
+}
+
+TEST(Homes, ATripToTheCottageBringsACoinAndTheWayBackGoldCheese)
+{
+    Playthrough game;
+    game.Play("walk-to ToCottage\ntap SceneChangeGroup\nuntil-scene House\nwait 0.5");
+    game.GoOut();
+    game.Fetch("Coin");
+    game.GoIn();
+    game.Play("walk-to HouseStorage\ntap PickDropButton");
+    EXPECT_EQ(Stored(ItemType::Coin), 1);
+
+    game.GoOut();
+    game.Play("walk-to RuinItem\ntap RuinButton");
+    const LevelingData& leveling = Managers::player->levelingData;
+    const auto experience = [&] { return std::pair(leveling.curLevel, leveling.curExp); };
+    const auto beforeGnawing = experience();
+    game.Play("wait 2.5");
+    EXPECT_GT(experience(), beforeGnawing);
+    EXPECT_FALSE(game.IsShown("RuinButton/Shown"));
+
+    game.GoIn();
+    game.Play("walk-to WayToForest\ntap SceneChangeGroup\nuntil-scene ForestSummer\nwait 0.5");
+    EXPECT_LT(Distance(game.Mouse().Position(), game.Target("FromCottage").Position()), 1);
+    game.Play("walk-to SpecialCheese");
+    EXPECT_EQ(Managers::items->CurGoldCheese(), 1);
+
+    game.ComeBackLater();
+    EXPECT_EQ(Managers::items->CurGoldCheese(), 1);
+    EXPECT_EQ(Stored(ItemType::Coin), 1);
+}
+
+TEST(Homes, WinterComesWithSleepAndIsColdOutside)
+{
+    Playthrough game;
+    EXPECT_FALSE(game.IsShown("HeatBar/Shown"));
+    game.GoIn();
+    game.Play("set SeasonManager.curSeasonCoolodwn 5000");
+    SleepInNest(game);
+    game.Play("until-scene ForestWinter\nwait 0.5");
+    EXPECT_TRUE(game.IsShown("HeatBar/Shown"));
+
+    game.GoOut();
+    game.Play("walk-to SnowHeap");
+    const float heat = Managers::player->curHeatPercent;
+    game.Play("tap DiggButton\nwait 2.5");
+    EXPECT_LT(Managers::player->curHeatPercent, heat - 0.05f);
+    EXPECT_FALSE(game.IsShown("DiggButton/Shown"));
+
+    game.Play("set PlayerManager.curHeatPercent 0.02\nwait 12");
+    EXPECT_LT(Managers::player->curHealthPercent, 0.95f);
+    game.GoIn();
+    game.Play("wait 10");
+    EXPECT_GT(Managers::player->curHeatPercent, 0.3f);
+
+    game.ComeBackLater();
+    EXPECT_EQ(Scenes::ActiveName(), "ForestWinter");
+}
