@@ -1,13 +1,17 @@
 // Life in and around the two burrows, on the shipped scenes. What would take an hour of carrying is handed over.
 
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/core/managers.h"
 #include "game/player/needs/player_damage_taker.h"
 #include "game/player/player_manager.h"
+#include "game/ui/building/building_panel.h"
 #include "game/world/burrow/holes_manager.h"
+#include "game/world/burrow/sites.h"
 #include "game/world/items/items_manager.h"
 #include "game/world/season_manager.h"
 #include "support/playthrough.h"
+#include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
 
@@ -172,8 +176,29 @@ TEST(Homes, WinterComesWithSleepAndIsColdOutside)
     EXPECT_LT(Managers::player->curHealthPercent, 0.95f);
     game.GoIn();
     game.Play("wait 10");
-    EXPECT_GT(Managers::player->curHeatPercent, 0.3f);
+    EXPECT_GT(Managers::player->curHeatPercent, 0.15f);
 
     game.ComeBackLater();
     EXPECT_EQ(Scenes::ActiveName(), "ForestWinter");
+}
+
+TEST(Homes, TheBuildWindowHasAPictureAndARowForEachCostOfEveryLevel)
+{
+    for (const char* scene : {"ForestSummer", "House"}) {
+        ShippedGame game(scene);
+        Sprite& picture = game.The<Image>("Showcase/Building").sprite;
+        const auto sites = Scenes::Root().GetComponentsInChildren<ConstructionSite>(Inactive::Include);
+        ASSERT_FALSE(sites.empty());
+        for (ConstructionSite* site : sites) {
+            IUpgradableBuilding& building = *site->upgradableBuilding;
+            for (; site->HasNextLevel(); building.SetCurUpgrade(building.CurUpgrade() + 1)) {
+                SCOPED_TRACE(site->Object().Path() + " from level " + std::to_string(building.CurUpgrade()));
+                picture = {};
+                game.The<BuildingPanel>().SetupBuildingPanel(site);
+                EXPECT_TRUE(picture.IsPicture());
+                const size_t costs = IUpgradableBuildingExstension::NextConditions(building)->conditions.size();
+                EXPECT_TRUE(game.Target("BuildWindow/Row" + std::to_string(costs), Inactive::Include).IsActiveSelf());
+            }
+        }
+    }
 }

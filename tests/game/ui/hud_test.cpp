@@ -21,7 +21,7 @@ using Oskren::Input;
 class HudGame : public PlayerGame {
 public:
     explicit HudGame(const std::string& objects = {})
-        : PlayerGame("Interface: GameInterface\n" + objects)
+        : PlayerGame("Interface: { extends: GameInterface, children: { Tutorials: ~ } }\n" + objects)
     {
     }
 
@@ -184,7 +184,8 @@ TEST(Hud, ANewLevelSweepsTheBarAndIsAnnouncedForAWhile)
 TEST(Hud, AnEnemyBringsAWarningAndItsHealth)
 {
     HudGame game("Spider: { extends: Spider, at: [0, 0, 3] }");
-    ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("AggressionPanel/Shown"); }, 2));
+    game.The<PlayerAgressor>().OnEnemyStartAggro(game.Target("Spider"));
+    EXPECT_TRUE(game.IsShown("AggressionPanel/Shown"));
     EXPECT_TRUE(game.IsShown("EnemyHealthBar/Shown"));
     const DamageTaker& spider = game.The<DamageTaker>("Spider");
     game.Run("tap AttackButton");

@@ -59,8 +59,8 @@ void NestPanel::UpdatePanelState(ConstructionSite* cs, RepairSite* rs)
         nearNestRS->repairableBuilding->DurabilityChangeEvent().Unsubscribe(this);
     nearNestCS = cs;
     nearNestRS = rs;
-    if (rs)
-        rs->repairableBuilding->DurabilityChangeEvent().Subscribe(this, &NestPanel::UpdateDurability);
+    if (rs) // a sleep may wear the nest out altogether, so more than the figure can change
+        rs->repairableBuilding->DurabilityChangeEvent().Subscribe(this, &NestPanel::Refresh);
 
     const Ref<SceneObject> next = cs && rs ? SetupState() : nullptr;
     if (curUI && curUI != next)
