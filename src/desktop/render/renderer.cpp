@@ -183,13 +183,13 @@ Bitmap Renderer::Portrait(const PortraitRequest& request)
     return target.Read().Halved();
 }
 
-Bitmap Renderer::Overhead(Vec2 low, Vec2 high, int size)
+Bitmap Renderer::Overhead(Vec2 low, Vec2 high, int size, MapStyle style)
 {
     LightSettings light = Lighting::Settings();
     light.fog = false;
     const KeptTarget kept;
     const RenderTarget target(size * 2, size * 2);
     target.Bind();
-    passes->DrawScene(Viewpoint::Overhead(low, high), light);
+    passes->DrawScene(Viewpoint::Overhead(low, high, style), light);
     return target.Read().Halved();
 }

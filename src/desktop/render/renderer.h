@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/viewpoint.h"
 
 #include <memory>
 #include <optional>
 
 class Model;
-class Viewpoint;
 struct Material;
 
 /// A model to be drawn by itself, in daylight, as large as fits the picture.
@@ -36,7 +36,7 @@ public:
     /// A square picture with a clear background.
     Bitmap Portrait(const PortraitRequest& request);
     /// A square map of what stands still between two corners of x and z; z runs up the picture.
-    Bitmap Overhead(Vec2 low, Vec2 high, int size);
+    Bitmap Overhead(Vec2 low, Vec2 high, int size, MapStyle style = {});
 
 private:
     struct Passes;

@@ -139,7 +139,11 @@ const Terrain* TerrainPass::Source() const
 void TerrainPass::DrawLand(const Viewpoint& view, float viewDistance)
 {
     SetSurfacing(Surfacing::Solid);
-    ground.Bind(0);
+    // The baked shade is that of models at their full size.
+    std::optional<Texture> unshaded;
+    if (view.mapStyle.modelScale < 1)
+        unshaded.emplace(GroundPicture::Unshaded(*terrain));
+    (unshaded ? *unshaded : ground).Bind(0);
     strokes.Bind(1);
     for (const auto& [distance, tile] : Visible(view, viewDistance)) {
         const int coarseness = distance < fineWithin || view.isMap ? 0 : distance < mediumWithin ? 1 : 2;

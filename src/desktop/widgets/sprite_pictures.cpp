@@ -21,7 +21,7 @@ const Texture& SpritePictures::Of(const Sprite& sprite, int pixels)
 Bitmap SpritePictures::Draw(const Sprite& sprite, int size) const
 {
     if (const std::optional<Vec4>& area = sprite.overhead)
-        return renderer.Overhead({area->x, area->y}, {area->z, area->w}, size);
+        return renderer.Overhead({area->x, area->y}, {area->z, area->w}, size, {sprite.smallest, sprite.modelScale});
     return renderer.Portrait(
         {.model = Asset<Model>::Named(sprite.model).Get(),
          .material = sprite.material.empty() ? nullptr : Asset<Material>::Named(sprite.material).Get(),

@@ -30,13 +30,14 @@ Viewpoint Viewpoint::Perspective(Vec3 eye, Quat rotation, float fieldOfView, flo
     return {eye, rotation, glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip)};
 }
 
-Viewpoint Viewpoint::Overhead(Vec2 low, Vec2 high)
+Viewpoint Viewpoint::Overhead(Vec2 low, Vec2 high, MapStyle style)
 {
     const Vec2 middle = (low + high) / 2.0f;
     const Vec2 half = (high - low) / 2.0f;
     Viewpoint view({middle.x, overheadHeight, middle.y}, Euler({90, 0, 0}),
                    glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, 0.0f, farClip));
     view.isMap = true;
+    view.mapStyle = style;
     return view;
 }
 

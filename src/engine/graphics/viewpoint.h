@@ -4,13 +4,21 @@
 
 #include <array>
 
+/// Which models a map shows, and how.
+struct MapStyle {
+    /// Models of a smaller radius are left out.
+    float smallest = 2.5f;
+    /// Below 1, the crowns of trees leave the paths under them in sight.
+    float modelScale = 1;
+};
+
 /// An eye and what it takes in.
 class Viewpoint {
 public:
     /// `fieldOfView` is the angle from the bottom of the picture to its top, `aspect` its width over its height.
     static Viewpoint Perspective(Vec3 eye, Quat rotation, float fieldOfView, float aspect, float nearClip);
     /// Straight down on a rectangle of x and z, with z running up the picture.
-    static Viewpoint Overhead(Vec2 low, Vec2 high);
+    static Viewpoint Overhead(Vec2 low, Vec2 high, MapStyle style);
 
     /// Whether any of a ball may be in the picture.
     bool Sees(Vec3 center, float radius) const;
@@ -22,6 +30,7 @@ public:
     Mat4 worldToClip{1};
     /// A map shows everything that stands still, however far, and no fog.
     bool isMap = false;
+    MapStyle mapStyle;
 
 private:
     Viewpoint(Vec3 eye, Quat rotation, const Mat4& projection);

@@ -22,7 +22,8 @@ std::string CheckedName(const Node& description, std::string_view key, std::stri
 
 Sprite Described(const Node& description)
 {
-    description.AllowKeys({"icon", "text", "color", "model", "material", "yaw", "pitch", "overhead"});
+    description.AllowKeys(
+        {"icon", "text", "color", "model", "material", "yaw", "pitch", "overhead", "smallest", "modelScale"});
     Sprite sprite;
     if (const Node* icon = description.Find("icon"))
         sprite.icon = RequireIcon(*icon);
@@ -33,6 +34,8 @@ Sprite Described(const Node& description)
     sprite.yaw = Read(description, "yaw", sprite.yaw);
     sprite.pitch = Read(description, "pitch", sprite.pitch);
     sprite.overhead = Read(description, "overhead", sprite.overhead);
+    sprite.smallest = Read(description, "smallest", sprite.smallest);
+    sprite.modelScale = Read(description, "modelScale", sprite.modelScale);
     if (!sprite)
         description.Fail("a sprite needs an icon, a text, a model or an overhead area");
     return sprite;

@@ -35,6 +35,9 @@ struct Sprite {
 
     /// The least x and z, then the greatest, of the ground that is seen from above.
     std::optional<Vec4> overhead;
+    /// From above, models of a smaller radius are left out, and the others are drawn to this scale.
+    float smallest = 2.5f;
+    float modelScale = 1;
 };
 
 void ReadField(Sprite& sprite, const Node& node);

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr float moverShadeDistance = 50;
-/// A map leaves out anything smaller.
-constexpr float smallestOnMap = 2.5f;
 
 /// Anything smaller has shapes enough of its own, and needs no brush strokes to liven it up.
 constexpr float smallestBrushed = 2;
@@ -57,11 +55,13 @@ std::vector<Sighting> Sight(const Viewpoint& view)
         // What can move matters to the player, so it is seen from further off; it may also reach out of its ball.
         const float usualRange = (isStatic ? 25 : 50) + radius * 22;
         const float range = std::min(usualRange * renderer->WornMaterial().sight, viewDistance + radius);
-        const bool isInRange = view.isMap ? isStatic && radius > smallestOnMap : distance < range && radius > 0;
+        const bool isInRange =
+            view.isMap ? isStatic && radius > view.mapStyle.smallest : distance < range && radius > 0;
         if (isInRange && view.Sees(center, isStatic ? radius : radius * 1.5f)) {
             const bool shrinks = !view.isMap && range < viewDistance;
+            const float size = shrinks ? Ramp(range, range * 0.85f, distance) : view.mapStyle.modelScale;
             if (const float opacity = OpacityFor(*renderer, view); opacity > 0)
-                sightings.push_back({renderer, distance, shrinks ? Ramp(range, range * 0.85f, distance) : 1, opacity});
+                sightings.push_back({renderer, distance, size, opacity});
         }
     }
     std::ranges::sort(sightings, {}, &Sighting::distance);
@@ -151,7 +151,8 @@ VisibleModels::VisibleModels(const Viewpoint& view, const ShadeMap* shade)
         ModelBatch batch = BatchFor(sighting, view, lamps);
         std::size_t index = batches.size();
         if (batch.pose.empty() && !batch.isSeeThrough) {
-            const std::tuple key(batch.model, batch.material, batch.detail, batch.isMirrored, batch.isLamplit, batch.isBrushed);
+            const std::tuple key(batch.model, batch.material, batch.detail, batch.isMirrored, batch.isLamplit,
+                                 batch.isBrushed);
             index = shared.try_emplace(key, index).first->second;
         }
         const bool isMover = !sighting.renderer->Object().IsStatic() && !batch.material->halo;

@@ -71,6 +71,16 @@ GroundPicture::GroundPicture(const Terrain& terrain, const LightSettings& light)
     });
 }
 
+Bitmap GroundPicture::Unshaded(const Terrain& terrain)
+{
+    const int side = terrain.Grid().columns;
+    const std::vector<Vec4> colors = MixPaints(terrain.Land());
+    Bitmap paints(side, side);
+    for (int point = 0; point < side * side; ++point)
+        paints.At(point % side, point / side) = Bitmap::Pixel::Of(colors[point]);
+    return paints;
+}
+
 Vec3 GroundPicture::ColorAt(Vec2 place) const
 {
     const glm::ivec2 texel = TexelAt(place);

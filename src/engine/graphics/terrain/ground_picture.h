@@ -11,6 +11,9 @@ class GroundPicture {
 public:
     GroundPicture(const Terrain& terrain, const LightSettings& light);
 
+    /// The paints alone, one pixel to each point of the grid.
+    static Bitmap Unshaded(const Terrain& terrain);
+
     /// The colour of the ground, and in alpha how bare it is. x runs to the right, and z grows from the first row on.
     const Bitmap& Pixels() const { return pixels; }
     const ShadeMap& Shade() const { return shade; }

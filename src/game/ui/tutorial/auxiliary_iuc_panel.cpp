@@ -55,9 +55,10 @@ void AuxiliaryIUCPanel::OnLateFrame()
 {
     if (waiting.empty() || !gameWindow->IsOpened())
         return;
-    const AuxiliaryEvent& next = *waiting.front();
+    const auto chain = std::ranges::find(auxiliaryEvents, waiting.front(), &AuxiliaryEvent::type);
     waiting.pop_front();
-    iucPanel->OpenPanel(next.IUCList);
+    if (chain != auxiliaryEvents.end())
+        iucPanel->OpenPanel(chain->IUCList);
 }
 
 void AuxiliaryIUCPanel::OnFirstMove()
@@ -88,7 +89,8 @@ void AuxiliaryIUCPanel::CheckHoleEnter()
 void AuxiliaryIUCPanel::CheckHouseEnter(LocationType /*prevLoc*/, LocationType curLoc)
 {
     int& count = Managers::service->curhouseEnterIUCCount;
-    if (OpenIf(HasAny(curLoc, LocationType::House) && count < Managers::service->maxHouseEnterIUCCount, FirstBuildEnter))
+    if (OpenIf(HasAny(curLoc, LocationType::House) && count < Managers::service->maxHouseEnterIUCCount,
+               FirstBuildEnter))
         ++count;
 }
 
@@ -118,8 +120,7 @@ bool AuxiliaryIUCPanel::TryMakeChild()
 
 bool AuxiliaryIUCPanel::OpenIf(bool condition, AuxiliaryEventType type)
 {
-    const auto chain = std::ranges::find(auxiliaryEvents, type, &AuxiliaryEvent::type);
-    if (condition && chain != auxiliaryEvents.end())
-        waiting.push_back(&*chain);
+    if (condition)
+        waiting.push_back(type);
     return condition;
 }

@@ -48,6 +48,6 @@ private:
     int lvlMakeChild = 15;
     bool IsFirstMove = false;
     bool isFollowingGrowth = false;
-    std::deque<const AuxiliaryEvent*> waiting;
+    std::deque<AuxiliaryEventType> waiting;
     FIELDS(iucPanel, gameWindow, auxiliaryEvents, lvlCottageFind, lvlMakeChild, IsFirstMove)
 };

@@ -1,0 +1,111 @@
+#include "engine/graphics/camera.h"
+#include "engine/system/input.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
+#include "game/player/player_teleporter.h"
+#include "support/player_game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* plainInterface = "Interface: { extends: GameInterface, children: { Tutorials: ~ } }\n";
+constexpr const char* holes = R"(
+Holes:
+  tag: Hole
+  children:
+    Ahead: { extends: BurrowEntrance, at: [0, 0, 30], with: { to: Inside, location: ForestHole_Lobby } }
+    Undug: { extends: BurrowEntrance, at: [0, 0, 10], active: false }
+    Aside: { extends: BurrowEntrance, at: [130, 0, 65] }
+    NoEntrance: { extends: Teleport, at: [0, 0, -8] }
+)";
+
+bool IsShown(const TestGame& game, const std::string& name)
+{
+    return game.Target(name, Inactive::Include).IsActive();
+}
+
+/// The x and z of the ground that a marker is drawn over.
+Vec2 PlaceMarkedBy(const TestGame& game, const std::string& marker)
+{
+    const WidgetFrame map = WidgetFrame::Of(game.Target("MapWindow/Map")).value();
+    const Vec2 pixel = game.The<Rect>("MapWindow/" + marker).ScreenPosition();
+    return (map.toScreen.Undo(pixel) - map.box.min) / map.box.Size() * 650.0f;
+}
+
+TEST(Map, ThePointerIsWhereTheMouseIsAndFacesItsWay)
+{
+    ShippedGame game("ForestSummer");
+    game.Run("set AuxiliaryIUCPanel.auxiliaryEvents []\nwait 0.5");
+    for (const char* stroll : {"key W 0.5", "key D 0.4\nkey W 0.5", "key A 1.2\nkey W 0.3"}) {
+        game.Run(stroll + std::string("\ntap MapButton\nwait 0.3"));
+        const SceneObject& mouse = game.Target("PlayerMove");
+        EXPECT_LT(glm::distance(PlaceMarkedBy(game, "Pointer"), Vec2(mouse.Position().x, mouse.Position().z)), 0.5f);
+        const Vec2 pointsTo = WidgetFrame::Of(game.Target("Map/Pointer")).value().toScreen.yAxis;
+        EXPECT_LT(Angle({pointsTo.x, 0, pointsTo.y}, ProjectOnPlane(mouse.Forward(), worldUp)), 3) << stroll;
+        game.Run("tap Close");
+    }
+}
+
+TEST(Map, MarksTheEntrancesThatAreDugAndIsOnlyForTheForest)
+{
+    PlayerGame game(plainInterface + std::string(holes));
+    game.Run("tap MapButton\nwait 0.3");
+    std::string marked;
+    for (const char* slot : {"1", "2", "3", "4", "5"})
+        marked += IsShown(game, std::string("Map/Hole") + slot) ? slot : "";
+    EXPECT_EQ(marked, "13");
+    EXPECT_LT(glm::distance(PlaceMarkedBy(game, "Hole3"), Vec2(130, 65)), 0.1f);
+
+    game.Run("tap Close");
+    game.The<PlayerTeleporter>().ChangeLoc(LocationType::ForestHole_Lobby);
+    EXPECT_FALSE(IsShown(game, "MapButton"));
+}
+
+TEST(EdgeMarkers, TheNearestEntranceIsMarkedWhileItLiesAheadOutside)
+{
+    PlayerGame game(plainInterface + std::string(holes));
+    const Image& marker = game.The<Image>("HoleMarker");
+    const Rect& rect = game.The<Rect>("HoleMarker");
+    game.Wait(2);
+    EXPECT_TRUE(marker.IsEnabled());
+    EXPECT_LT(glm::distance(rect.ScreenPosition(), Vec2(Camera::Main()->WorldToScreen({0, 0, 30}))), 1);
+
+    game.Run("place 0 0 0 80\nwait 1");
+    EXPECT_TRUE(marker.IsEnabled());
+    EXPECT_NEAR(rect.ScreenPosition().x, 0, 0.01f);
+    EXPECT_NEAR(rect.LocalBox().min.x, 0, 0.01f) << "the whole marker is on the screen";
+
+    game.Run("place 0 0 0 100\nwait 1");
+    EXPECT_FALSE(marker.IsEnabled());
+    game.Run("place 0 0 0 0\nwait 1");
+    game.The<PlayerTeleporter>().ChangeLoc(LocationType::ForestHole_Lobby);
+    EXPECT_FALSE(marker.IsEnabled());
+}
+
+TEST(Icons, TheArrowPointsAtTheFirstFourDoorsAndTheFirstInTheCottage)
+{
+    PlayerGame game(plainInterface + std::string(holes));
+    const SceneObject& arrow = game.Target("TeleportButton/TPArrow", Inactive::Include);
+    for (int door = 1; door <= 5; ++door) {
+        game.Run("place Ahead\nwait 0.5");
+        EXPECT_EQ(arrow.IsActive(), door <= 4) << door;
+        game.Run("tap TeleportButton/Shown\nwait 0.2");
+    }
+    game.The<PlayerTeleporter>().ChangeLoc(LocationType::House_Lobby);
+    EXPECT_TRUE(arrow.IsActiveSelf());
+    game.The<PlayerTeleporter>().ChangeLoc(LocationType::House);
+    EXPECT_FALSE(arrow.IsActiveSelf());
+}
+
+TEST(Icons, TheDropShowsFromThirstUntilADrink)
+{
+    PlayerGame game(plainInterface + std::string("Puddle: DrinkingPlace"));
+    EXPECT_FALSE(IsShown(game, "ThirstIcon"));
+    game.Run("set PlayerManager.drinkAbilityCooldown 299.8\nwait 0.5");
+    EXPECT_TRUE(IsShown(game, "ThirstIcon"));
+    game.Run("tap DrinkButton/Shown\nwait 3");
+    EXPECT_FALSE(IsShown(game, "ThirstIcon"));
+}
+
+} // namespace
