@@ -36,3 +36,9 @@ void Camera::OnDisable()
 {
     LiveList<Camera>::Remove(this);
 }
+
+void FaceCamera(SceneObject& object)
+{
+    if (const Camera* camera = Camera::Main())
+        object.SetRotation(camera->Object().Rotation());
+}

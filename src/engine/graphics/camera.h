@@ -23,3 +23,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+/// Turns an object so that a canvas on it lies flat on the screen. Without a camera it stays as it is.
+void FaceCamera(SceneObject& object);

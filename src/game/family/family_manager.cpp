@@ -65,6 +65,13 @@ int FamilyManager::FoodForChild() const
     return food == conditions.end() ? 0 : food->value;
 }
 
+bool FamilyManager::GrowChild(float amount, ChildNeed metNeed)
+{
+    const bool isWished = HasAny(metNeed, curChildNeed);
+    childLevelingData.ExpGain(isWished ? amount * satisfiedNeedMultiplier : amount);
+    return isWished;
+}
+
 void FamilyManager::AddWifeLove(float amount)
 {
     curWifeLove = Clamp(curWifeLove + std::abs(amount), 0.0f, maxWifeLove);

@@ -13,6 +13,8 @@ public:
     static constexpr int baby = 1;
     static constexpr int learningChild = 2;
     static constexpr int grownChild = 3;
+    /// A meter that is no fuller than this is kept for a later sleep.
+    static constexpr float leastLoveToSpend = 0.1f;
 
     /// What the child is like at one stage.
     struct ChildStage {
@@ -62,6 +64,16 @@ public:
     int FoodForChild() const;
     const ChildStage& CurStage() const { return childStages.at(childStageLvl()); }
     int childStageLvl() const { return childLevelingData.CurStage(); }
+
+    /// The grown child's time is up, and it leaves at the next sleep.
+    bool IsChildLeaving() const { return childReleaseCooldown >= childReleaseInterval; }
+    /// Gives the child experience, and more of it when `metNeed` is what it wishes for. Answers whether it was.
+    bool GrowChild(float amount, ChildNeed metNeed);
+
+    // How full each meter is, from 0 to 1.
+    float WifeLoveRatio() const { return curWifeLove / maxWifeLove; }
+    float ChildLoveRatio() const { return curChildLove / maxChildLove; }
+    float ChildGrowthRatio() const { return childLevelingData.CurExp() / CurStage().maxExp; }
 
     // Love never falls: the sign of the amount is ignored.
     void AddWifeLove(float amount);

@@ -6,6 +6,9 @@
 #include "game/core/messenger.h"
 #include "game/player/needs/player_damage_taker.h"
 #include "game/player/player_teleporter.h"
+#include "game/family/player_family_controller.h"
+#include "game/family/player_wife_keeper.h"
+#include "game/player/brain/family_commands.h"
 #include "game/world/burrow/builders.h"
 
 REGISTER_COMPONENT(PlayerBrain)
@@ -33,6 +36,8 @@ void PlayerBrain::OnStart()
     _damageTaker = GetComponent<PlayerDamageTaker>();
     _holeBuilder = GetComponent<PlayerHoleBuilder>();
     _nestBuilder = GetComponent<PlayerNestBuilder>();
+    _wifeKeeper = GetComponent<PlayerWifeKeeper>();
+    _famController = GetComponent<PlayerFamilyController>();
     _teleporter = GetComponent<PlayerTeleporter>();
     MakeCommands();
     Messenger<SceneObject&>::Broadcast(Oskren::GameEvent::PLAYER_SPAWNED, Object());
@@ -47,7 +52,11 @@ void PlayerBrain::MakeCommands()
     pickDropCommand = std::make_unique<PlayerPickDropCommand>(player);
     eatCommand = std::make_unique<PlayerEatCommand>(player);
     sleepCommand = std::make_unique<PlayerSleepCommand>(player);
+    getWifeCommand = std::make_unique<PlayerGetWifeCommand>(player);
+    giveGiftCommand = std::make_unique<PlayerGiveGiftCommand>(player);
     drinkCommand = std::make_unique<PlayerDrinkCommand>(player);
+    makeChildCommand = std::make_unique<PlayerMakeChildCommand>(player);
+    giveFoodCommand = std::make_unique<PlayerGiveFoodCommand>(player);
     ruinCommand = std::make_unique<PlayerRuinCommand>(player);
     diggCommand = std::make_unique<PlayerDiggCommand>(player);
     teleportCommand = std::make_unique<PlayerTeleportCommand>(player);
@@ -84,12 +93,16 @@ void PlayerBrain::ReadActions()
         ExecuteCommand(*eatCommand);
     ReadBuilding();
     ReadSleep();
+    ReadCourting();
     if (Take(Input::isDrinkPressed))
         ExecuteCommand(*drinkCommand);
+    ReadFamily();
     if (Take(Input::isSceneChangePressed))
         _teleporter->TryChangeScene();
     if (Take(Input::isRuinPressed))
         ExecuteCommand(*ruinCommand);
+    if (Take(Input::isMakeRuinPressed))
+        _famController->TryMakeRuin();
     if (Take(Input::isDiggPressed))
         ExecuteCommand(*diggCommand);
     if (Take(Input::isTeleportPressed))
@@ -112,6 +125,34 @@ void PlayerBrain::ReadSleep()
     const bool wantsSleep = Take(Input::isSleepPressed) || Input::isSleepAction;
     if (wantsSleep && ExecuteCommand(*sleepCommand))
         Input::isSleepAction = false;
+}
+
+void PlayerBrain::ReadCourting()
+{
+    if (Take(Input::isGetWifePressed))
+        ExecuteCommand(*getWifeCommand);
+    if (Take(Input::isSummonFamilyPressed))
+        _wifeKeeper->TrySummonFamilyInHole();
+    if (Take(Input::isGiveGiftPressed))
+        ExecuteCommand(*giveGiftCommand);
+}
+
+void PlayerBrain::ReadFamily()
+{
+    if (Take(Input::isMakeEatPressed))
+        _famController->TryMakeEat();
+    if (Take(Input::isMakeDrinkPressed))
+        _famController->TryMakeDrink();
+    if (Take(Input::isSummonWifePressed))
+        _famController->TrySummonWife();
+    if (Take(Input::isSummonChildPressed))
+        _famController->TrySummonChild();
+    if (Take(Input::isUnsummonPressed))
+        _famController->Unsummon();
+    if (Take(Input::isMakeChildPressed))
+        ExecuteCommand(*makeChildCommand);
+    if (Take(Input::isGiveFoodPressed))
+        ExecuteCommand(*giveFoodCommand);
 }
 
 bool PlayerBrain::ExecuteCommand(PlayerCommand& command)

@@ -4,8 +4,10 @@
 #include "game/player/brain/player_commands.h"
 
 class PlayerDamageTaker;
+class PlayerFamilyController;
 class PlayerHoleBuilder;
 class PlayerNestBuilder;
+class PlayerWifeKeeper;
 
 /// Wakes the player's parts, then turns keys and buttons into commands, of which one can run at a time.
 class PlayerBrain : public Component {
@@ -21,7 +23,11 @@ public:
     std::unique_ptr<PlayerCommand> pickDropCommand;
     std::unique_ptr<PlayerCommand> eatCommand;
     std::unique_ptr<PlayerCommand> sleepCommand;
+    std::unique_ptr<PlayerCommand> getWifeCommand;
+    std::unique_ptr<PlayerCommand> makeChildCommand;
+    std::unique_ptr<PlayerCommand> giveGiftCommand;
     std::unique_ptr<PlayerCommand> drinkCommand;
+    std::unique_ptr<PlayerCommand> giveFoodCommand;
     std::unique_ptr<PlayerCommand> ruinCommand;
     std::unique_ptr<PlayerCommand> diggCommand;
     std::unique_ptr<PlayerCommand> teleportCommand;
@@ -37,6 +43,8 @@ private:
     void ReadActions();
     void ReadBuilding();
     void ReadSleep();
+    void ReadCourting();
+    void ReadFamily();
     bool ExecuteCommand(PlayerCommand& command);
     void UndoCurCommand();
     void CurCommandUpdate();
@@ -44,6 +52,8 @@ private:
     Ref<PlayerDamageTaker> _damageTaker;
     Ref<PlayerHoleBuilder> _holeBuilder;
     Ref<PlayerNestBuilder> _nestBuilder;
+    Ref<PlayerWifeKeeper> _wifeKeeper;
+    Ref<PlayerFamilyController> _famController;
     Ref<PlayerTeleporter> _teleporter;
     PlayerCommand* curCommand = nullptr;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/reflection.h"
 #include "game/player/combat/player_damage_dealer.h"
 #include "game/player/damage_taker.h"
+#include "game/family/player_family_controller.h"
 #include "game/wildlife/ai_brain.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ void PlayerAgressor::Init()
     PlayerDamageDealer& damageDealer = *GetComponent<PlayerDamageDealer>();
     damageDealer.HitEnemyEvent.Subscribe(this, &PlayerAgressor::OnEnemyHit);
     damageDealer.killEnemyEvent.Subscribe(this, &PlayerAgressor::OnEnemyKilled);
+    if (const auto famContr = GetComponent<PlayerFamilyController>())
+        famContr->FollowerKillEnemyEvent.Subscribe(this, &PlayerAgressor::OnEnemyKilled);
     DamageTaker& damageTaker = *GetComponent<DamageTaker>();
     damageTaker.deadEvent.Subscribe(this, &PlayerAgressor::OnDeath);
     damageTaker.TakeAttackDamageEvent.Subscribe(this, &PlayerAgressor::OnAttacked);

@@ -11,6 +11,7 @@
 #include "game/player/needs/player_eater.h"
 #include "game/player/player_manager.h"
 #include "game/ui/shop/skin_manager.h"
+#include "game/family/player_family_controller.h"
 #include "game/wildlife/ai_brain.h"
 
 REGISTER_COMPONENT(PlayerDamageDealer)
@@ -33,6 +34,8 @@ void PlayerDamageDealer::Init()
     myDamageTaker = GetComponent<PlayerDamageTaker>();
     myEater = GetComponent<PlayerEater>();
     killEnemyEvent.Subscribe(this, &PlayerDamageDealer::OnKill);
+    if (const auto famContr = GetComponent<PlayerFamilyController>())
+        famContr->FollowerKillEnemyEvent.Subscribe(this, &PlayerDamageDealer::OnFollowerKill);
 }
 
 void PlayerDamageDealer::OnFrame()

@@ -17,18 +17,7 @@ constexpr float fastestBackward = -0.5f;
 
 float ForestSpeedBoost()
 {
-    const SkinManager& skins = *Managers::skin;
-    const HolesManager& holes = *Managers::holes;
-    float boost = HomeNestBoost(holes.forestNest2_SpeedBoost, holes.forestNest3_SpeedBoost);
-    if (skins.IsWorn(SkinType::Gray))
-        boost += skins.gray_forestSpeedBoost;
-    if (skins.IsWorn(SkinType::Ghost))
-        boost += skins.ghost_speedBoost;
-    if (skins.IsWorn(SkinType::Home))
-        boost += skins.home_forestSpeedBoost;
-    if (holes.IsStatueBuilt(ConstructionType::Forest_Velunor_Statue))
-        boost += holes.velunor_SpeedBoost;
-    return boost;
+    return FamilySpeedBoost() + (Managers::skin->IsWorn(SkinType::Gray) ? Managers::skin->gray_forestSpeedBoost : 0);
 }
 
 float HouseJumpBoost()

@@ -9,6 +9,8 @@
 #include "game/player/needs/player_sleeper.h"
 #include "game/world/burrow/builders.h"
 #include "game/world/burrow/sites.h"
+#include "game/family/player_child_keeper.h"
+#include "game/family/player_wife_keeper.h"
 #include "game/world/by_type.h"
 
 REGISTER_COMPONENT(ImportantEventsPanel)
@@ -19,12 +21,16 @@ void ImportantEventsPanel::OnPlayerSpawned(SceneObject& playerGO)
     Ref<PlayerSleeper> sleeper;
     Ref<PlayerHoleBuilder> holeBuilder;
     Ref<PlayerNestBuilder> nestBuilder;
-    if (!FindParts(playerGO, "ImportantEventsPanel", damageTaker, sleeper, holeBuilder, nestBuilder))
+    Ref<PlayerWifeKeeper> wifeKeeper;
+    Ref<PlayerChildKeeper> childKeeper;
+    if (!FindParts(playerGO, "ImportantEventsPanel", damageTaker, sleeper, holeBuilder, nestBuilder, wifeKeeper, childKeeper))
         return;
     damageTaker->deadEvent.Subscribe(this, [this] { ShowAndSave(ImportantEventType::Death, dieInfoObj, DieEndEvent); });
     sleeper->SleepEvent.Subscribe(this, [this] { ShowAndSave(ImportantEventType::Sleep, sleepInfoObj, SleepEndEvent); });
     holeBuilder->UpgradeEvent.Subscribe(this, &ImportantEventsPanel::OnBuilt);
     nestBuilder->UpgradeNestEvent.Subscribe(this, &ImportantEventsPanel::OnBuilt);
+    wifeKeeper->GetWifeEvent.Subscribe(this, [this] { ShowWindow(ImportantEventType::MakeSpouse); });
+    childKeeper->MakeChildEvent.Subscribe(this, [this] { ShowWindow(ImportantEventType::MakeChild); });
 }
 
 void ImportantEventsPanel::OnBuilt(const ConstructionSite& site)

@@ -4,6 +4,7 @@
 #include "engine/scene/reflection.h"
 #include "game/core/managers.h"
 #include "game/family/family_manager.h"
+#include "game/family/player_wife_keeper.h"
 #include "game/player/player_manager.h"
 
 REGISTER_COMPONENT(Gift, GiftSpawner)
@@ -13,10 +14,12 @@ bool Gift::CanBeLeftBehind() const
     return !Managers::family->CanHaveWife();
 }
 
-void GiftSpawner::SetUp(SceneObject& /*player*/)
+void GiftSpawner::SetUp(SceneObject& player)
 {
     Prepare(gifts);
     FillToMinimum(gifts);
+    if (const auto wifeKeeper = player.GetComponent<PlayerWifeKeeper>())
+        wifeKeeper->GetWifeEvent.Subscribe(this, &GiftSpawner::UnspawnExcessGifts);
     Managers::player->levelingData.LvlUpEvent.Subscribe(this, &GiftSpawner::CheckHaveWife);
     CheckHaveWife();
 }
