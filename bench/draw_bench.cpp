@@ -2,7 +2,7 @@
 #include "desktop/render/gl.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/terrain/terrain.h"
-#include "support/test_game.h"
+#include "support/shipped_game.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +39,24 @@ void DrawGlade(benchmark::State& state)
     DrawAllRound(state, game, {120, Terrain::Active()->HeightAt(120, 125) + 4, 125});
 }
 
-BENCHMARK(DrawGlade)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(180);
+void DrawForest(benchmark::State& state, const char* scene, Vec2 place)
+{
+    ShippedGame game(scene);
+    DrawAllRound(state, game, {place.x, Terrain::Active()->HeightAt(place.x, place.y) + 2.7f, place.y});
+}
+
+void ThreeTurns(benchmark::internal::Benchmark* drawing)
+{
+    drawing->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(180);
+}
+
+BENCHMARK_CAPTURE(DrawForest, Home, "ForestSummer", {322, 284})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawForest, Pond, "ForestSummer", {200, 232})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawForest, Meadow, "ForestSummer", {455, 178})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawForest, Spruces, "ForestSummer", {150, 478})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawForest, Rocks, "ForestSummer", {488, 490})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawForest, Birches, "ForestSummer", {535, 320})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawForest, Winter, "ForestWinter", {322, 284})->Apply(ThreeTurns);
+BENCHMARK(DrawGlade)->Apply(ThreeTurns);
 
 } // namespace

@@ -15,7 +15,8 @@ namespace {
 /// Plays the forest as a toddler would.
 class Wanderer {
 public:
-    float secondsPlayed = 0;
+    /// The help pages would stop the clock.
+    Wanderer() { game.Run("set AuxiliaryIUCPanel.enabled false"); }
 
     /// Puts the mouse down a little way from something solid, facing it.
     void StartNear(const Collider& obstacle)
@@ -41,7 +42,6 @@ public:
         secondsPlayed += seconds;
         DeviceInput::ReleaseAll();
         game.Frame();
-        // DISMISS
     }
 
     bool IsInTheWorld() const
@@ -55,6 +55,7 @@ public:
     static Vec3 Mouse() { return Managers::player->playerGO->Position(); }
     static float GroundAt(Vec3 place) { return Terrain::Active()->HeightAt(place.x, place.z); }
 
+    float secondsPlayed = 0;
     ShippedGame game{"ForestSummer"};
     RandomSource random{getenv("SEED") ? std::uint64_t(atoi(getenv("SEED"))) : 1};
 };
