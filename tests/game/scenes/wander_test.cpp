@@ -5,6 +5,7 @@
 #include "engine/system/input.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
+#include "game/ui/tutorial/auxiliary_iuc_panel.h"
 #include "support/shipped_game.h"
 
 #include <fmt/format.h>
@@ -16,7 +17,7 @@ namespace {
 class Wanderer {
 public:
     /// The help pages would stop the clock.
-    Wanderer() { game.Run("set AuxiliaryIUCPanel.enabled false"); }
+    Wanderer() { game.The<AuxiliaryIUCPanel>().SetEnabled(false); }
 
     /// Puts the mouse down a little way from something solid, facing it.
     void StartNear(const Collider& obstacle)
@@ -57,7 +58,7 @@ public:
 
     float secondsPlayed = 0;
     ShippedGame game{"ForestSummer"};
-    RandomSource random{getenv("SEED") ? std::uint64_t(atoi(getenv("SEED"))) : 1};
+    RandomSource random{1};
 };
 
 TEST(Wandering, TenMinutesOfRandomKeysNeverLoseOrTrapTheMouse)
