@@ -13,7 +13,8 @@ void DrawAllRound(benchmark::State& state, TestGame& game, Vec3 eye)
 {
     Display& display = game.GetDisplay();
     const auto draw = [&](int frame) {
-        display.viewpoint = Viewpoint::Perspective(eye, Euler({12, frame * 6, 0}), Camera().fieldOfView, 16.0f / 9, 0.2f);
+        display.viewpoint =
+            Viewpoint::Perspective(eye, Euler({12, frame * 6, 0}), Camera().fieldOfView, 16.0f / 9, 0.2f);
         display.Present();
         glFinish();
     };
@@ -45,6 +46,12 @@ void DrawForest(benchmark::State& state, const char* scene, Vec2 place)
     DrawAllRound(state, game, {place.x, Terrain::Active()->HeightAt(place.x, place.y) + 2.7f, place.y});
 }
 
+void DrawCottage(benchmark::State& state, Vec2 place)
+{
+    ShippedGame game("House");
+    DrawAllRound(state, game, {place.x, 2.7f, place.y});
+}
+
 void ThreeTurns(benchmark::internal::Benchmark* drawing)
 {
     drawing->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(180);
@@ -57,6 +64,11 @@ BENCHMARK_CAPTURE(DrawForest, Spruces, "ForestSummer", {150, 478})->Apply(ThreeT
 BENCHMARK_CAPTURE(DrawForest, Rocks, "ForestSummer", {488, 490})->Apply(ThreeTurns);
 BENCHMARK_CAPTURE(DrawForest, Birches, "ForestSummer", {535, 320})->Apply(ThreeTurns);
 BENCHMARK_CAPTURE(DrawForest, Winter, "ForestWinter", {322, 284})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawCottage, Parlour, {70, 40})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawCottage, Kitchen, {134, 40})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawCottage, Pantry, {194, 110})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawCottage, Bedroom, {54, 112})->Apply(ThreeTurns);
+BENCHMARK_CAPTURE(DrawCottage, Bathroom, {120, 112})->Apply(ThreeTurns);
 BENCHMARK(DrawGlade)->Apply(ThreeTurns);
 
 } // namespace
