@@ -1,16 +1,16 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/model_renderer.h"
+#include "engine/graphics/particles.h"
 #include "engine/scene/reflection.h"
+#include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/family/bedroom/bedroom_child.h"
 #include "game/family/family_manager.h"
 #include "game/family/followers/family_follower.h"
 #include "game/ui/shop/skin_manager.h"
-#include "engine/graphics/particles.h"
-#include "game/core/input.h"
 #include "game/ui/shop/skin_material.h"
 
-/// Dresses the spouse or the child in the skin that the player wears.
+/// Dresses the spouse, the child or the mouse behind the menu in the skin that the player wears.
 class FamilySkin : public Component {
     void OnStart() override
     {

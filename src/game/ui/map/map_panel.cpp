@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
 #include "game/core/managers.h"
+#include "game/family/courting/wild_wife.h"
 #include "game/family/family_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_teleporter.h"
@@ -30,7 +31,7 @@ class MapPanel : public PlayerBoundUI {
     float terrainSize = 650;
     Ref<SceneObject> playerTransform;
     Ref<PlayerTeleporter> teleporter;
-    std::vector<Ref<Component>> wildWifes;
+    std::vector<Ref<WildWife>> wildWifes;
     std::vector<Ref<Teleport>> holeEntrances;
     std::vector<Ref<Rect>> wildWifeRects, holeEntranceRects;
     FIELDS(playerPointerRect, playerIconRect, mapImage, buttonGO, terrainSize, wildWifeRects, holeEntranceRects)
@@ -62,7 +63,7 @@ void MapPanel::CollectWildWifes()
     // Inactive ones too: they are switched off until the mouse is old enough, which may be later in this scene.
     wildWifes.clear();
     for (SceneObject* tagged : Scenes::FindTagged("WildWife", Inactive::Include))
-        if (const Ref<Component> wife = tagged->GetComponentInChildren<Component>(Inactive::Include))
+        if (const Ref<WildWife> wife = tagged->GetComponentInChildren<WildWife>(Inactive::Include))
             wildWifes.push_back(wife);
 }
 

@@ -3,10 +3,30 @@
 #include "engine/scene/reflection.h"
 #include "game/core/managers.h"
 #include "game/core/services/service_manager.h"
+#include "game/family/family_manager.h"
+#include "game/family/player_wife_keeper.h"
 #include "game/player/needs/player_eater.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_teleporter.h"
 #include "game/ui/hud/player_binding.h"
+
+/// The heart on the map's button, while the mouse could marry.
+class MapHeartIcon : public PlayerBoundUI {
+    void OnInitializeUI() override
+    {
+        Managers::player->levelingData.LvlUpEvent.Subscribe(this, &MapHeartIcon::UpdateIconState);
+        PlayerBoundUI::OnInitializeUI();
+        UpdateIconState();
+    }
+
+    void OnPlayerSpawned(SceneObject& playerGO) override
+    {
+        if (Ref<PlayerWifeKeeper> wifeKeeper; FindParts(playerGO, "MapHeartIcon", wifeKeeper))
+            wifeKeeper->GetWifeEvent.Subscribe(this, &MapHeartIcon::UpdateIconState);
+    }
+
+    void UpdateIconState() { Object().SetActive(Managers::family->CanHaveWife()); }
+};
 
 /// A drop of water, while the mouse is thirsty.
 class ThirstIcon : public PlayerBoundUI {
@@ -59,4 +79,4 @@ class TPArrow : public PlayerBoundUI {
     }
 };
 
-REGISTER_COMPONENT(ThirstIcon, TPArrow)
+REGISTER_COMPONENT(MapHeartIcon, ThirstIcon, TPArrow)

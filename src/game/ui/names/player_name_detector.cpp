@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/reflection.h"
+#include "game/family/player_family_controller.h"
+#include "game/family/player_wife_keeper.h"
 #include "game/player/actions/player_picker.h"
 #include "game/player/combat/player_agressor.h"
 #include "game/player/damage_taker.h"
@@ -30,6 +32,7 @@ void PlayerNameDetector::Init()
 {
     FollowFights();
     FollowBuilding();
+    FollowFamily();
     GetComponent<PlayerPicker>()->DropEvent.Subscribe(this, &PlayerNameDetector::OnDrop);
     IItemUserExt::InitItemUser(*this);
     Oskren::LocaleString::SubscribeForChangeLanguage(this, &PlayerNameDetector::UpdateNearBeh);
@@ -51,6 +54,14 @@ void PlayerNameDetector::FollowBuilding()
     PlayerHoleBuilder& builder = *GetComponent<PlayerHoleBuilder>();
     builder.MaxUpgradeEvent.Subscribe(this, [this](ConstructionSite& site) { Remove(&site.Object()); });
     builder.RepairEvent.Subscribe(this, &PlayerNameDetector::RemoveDead);
+}
+
+void PlayerNameDetector::FollowFamily()
+{
+    const Ref<PlayerWifeKeeper> wifeKeeper = GetComponent<PlayerWifeKeeper>();
+    wifeKeeper->GetWifeEvent.Subscribe(this, [this, wifeKeeper] { Remove(wifeKeeper->nearWifeObj()); });
+    PlayerFamilyController& famContr = *GetComponent<PlayerFamilyController>();
+    famContr.FollowerEatEvent.Subscribe(this, [this](Food& food) { Remove(&food.Object()); });
 }
 
 void PlayerNameDetector::OnDrop(Item& item)

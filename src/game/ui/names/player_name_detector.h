@@ -23,6 +23,7 @@ private:
     void Init();
     void FollowFights();
     void FollowBuilding();
+    void FollowFamily();
     void OnDrop(Item& item);
     void OnDroppedItemDestroyed(Item& item);
     void OnAggressionChange();
@@ -38,8 +39,8 @@ private:
 
     Ref<PlayerAgressor> aggressor;
     Ref<NameBehaviour> aggrBeh;
-    LayerMask nameBehLayerNames
-        = LayerMask::Of({"AI", "Item", "RuinItem", "Teleport", "ConstructionSite", "RepairSite"});
+    LayerMask nameBehLayerNames =
+        LayerMask::Of({"AI", "Item", "RuinItem", "Teleport", "ConstructionSite", "RepairSite"});
     /// In the order in which they came near.
     std::vector<Ref<NameBehaviour>> nearNameBehs;
     Ref<NameBehaviour> curNameBeh;

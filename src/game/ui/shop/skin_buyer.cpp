@@ -10,10 +10,14 @@
 
 REGISTER_COMPONENT(SkinBuyer)
 
+bool SkinFoodPrice::IsMoneybagActive()
+{
+    return Managers::holes->IsStatueBuilt(ConstructionType::House_Moneybag_Statue);
+}
+
 int SkinFoodPrice::FoodPrice() const
 {
-    const bool isMoneybagActive = Managers::holes->IsStatueBuilt(ConstructionType::House_Moneybag_Statue);
-    const float factor = isMoneybagActive ? Managers::holes->moneybag_skinPriceReduce : 1;
+    const float factor = IsMoneybagActive() ? Managers::holes->moneybag_skinPriceReduce : 1;
     return static_cast<int>(static_cast<float>(m_foodPrice) * factor);
 }
 

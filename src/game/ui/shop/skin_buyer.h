@@ -11,6 +11,7 @@ struct SkinFoodPrice {
 
     /// With the money bag's reduction.
     int FoodPrice() const;
+    static bool IsMoneybagActive();
 };
 
 /// The ways to come by a skin: for food, as a prize, or for a rewarded video.

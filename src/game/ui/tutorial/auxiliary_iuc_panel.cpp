@@ -4,6 +4,8 @@
 #include "game/core/managers.h"
 #include "game/core/services/service_manager.h"
 #include "game/family/family_manager.h"
+#include "game/family/player_child_keeper.h"
+#include "game/family/player_wife_keeper.h"
 #include "game/player/damage_taker.h"
 #include "game/player/motion/player_move.h"
 #include "game/player/needs/player_sleeper.h"
@@ -28,10 +30,13 @@ int Level()
 
 void AuxiliaryIUCPanel::OnPlayerSpawned(SceneObject& playerGO)
 {
+    Ref<PlayerWifeKeeper> wifeKeeper;
+    Ref<PlayerChildKeeper> childKeeper;
     Ref<DamageTaker> damageTaker;
     Ref<PlayerSleeper> sleeper;
     Ref<PlayerHoleBuilder> builder;
-    if (!FindParts(playerGO, "AuxiliaryPanel", move, teleporter, damageTaker, sleeper, builder))
+    if (!FindParts(playerGO, "AuxiliaryPanel", move, teleporter, wifeKeeper, damageTaker, sleeper, builder,
+                   childKeeper))
         return;
 
     if (!IsFirstMove)
@@ -39,6 +44,8 @@ void AuxiliaryIUCPanel::OnPlayerSpawned(SceneObject& playerGO)
     teleporter->ChangeLocationEvent.Subscribe(this, &AuxiliaryIUCPanel::CheckHouseEnter);
     if (!Managers::player->IsForestHoleVisited())
         teleporter->ChangeLocationEvent.Subscribe(this, &AuxiliaryIUCPanel::CheckHoleEnter);
+    if (!Managers::family->haveWife)
+        wifeKeeper->GetWifeEvent.Subscribe(this, [this] { OpenIf(Managers::family->haveWife, GetWife); });
     // These events outlive a player object, so a second player must not subscribe to them again.
     if (!std::exchange(isFollowingGrowth, true))
         FollowGrowth();

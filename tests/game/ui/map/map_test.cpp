@@ -2,6 +2,10 @@
 #include "engine/system/input.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
+#include "engine/widgets/text.h"
+#include "game/core/managers.h"
+#include "game/core/text/locale.h"
+#include "game/player/player_manager.h"
 #include "game/player/player_teleporter.h"
 #include "support/player_game.h"
 
@@ -28,7 +32,7 @@ bool IsShown(const TestGame& game, const std::string& name)
 /// The x and z of the ground that a marker is drawn over.
 Vec2 PlaceMarkedBy(const TestGame& game, const std::string& marker)
 {
-    const WidgetFrame map = WidgetFrame::Of(game.Target("MapWindow/Map")).value();
+    const WidgetFrame map = WidgetFrame::Of(game.Target("MapWindow/Map", Inactive::Include)).value();
     const Vec2 pixel = game.The<Rect>("MapWindow/" + marker).ScreenPosition();
     return (map.toScreen.Undo(pixel) - map.box.min) / map.box.Size() * 650.0f;
 }
@@ -81,6 +85,39 @@ TEST(EdgeMarkers, TheNearestEntranceIsMarkedWhileItLiesAheadOutside)
     game.Run("place 0 0 0 0\nwait 1");
     game.The<PlayerTeleporter>().ChangeLoc(LocationType::ForestHole_Lobby);
     EXPECT_FALSE(marker.IsEnabled());
+}
+
+TEST(EdgeMarkers, HeartsLeadToTheSweetheartFromComingOfAgeUntilTheWedding)
+{
+    PlayerGame game(R"(
+Interface: GameInterface
+BedroomArrival: { at: [50, 0, 0] }
+Posy: { extends: Flower, at: [0, 0, 32] }
+Sweethearts: { WifeSpawner: {}, children: { Courting: { extends: Courting, at: [0, 0, 40] } } })");
+    const Image& marker = game.The<Image>("WifeMarker");
+    const auto hearts = [&] {
+        game.Run("wait 1.2\ntap MapButton\nwait 0.3");
+        const bool isOnMap = IsShown(game, "Map/Wife1");
+        game.Run("tap Close");
+        return std::tuple(IsShown(game, "MapButton/Heart"), isOnMap, marker.IsEnabled());
+    };
+    EXPECT_EQ(hearts(), std::tuple(false, false, false));
+
+    game.Run("set PlayerManager.levelingData.curLevel 9");
+    Managers::player->levelingData.LevelUp();
+    game.Run("wait 0.3\ntap HelpNext\ntap HelpClose");
+    EXPECT_EQ(hearts(), std::tuple(true, true, true));
+    EXPECT_LT(glm::distance(PlaceMarkedBy(game, "Wife1"), Vec2(0, 40)), 0.1f);
+    game.Run("place 0 0 31 0\nwait 0.2\nkey E");
+    EXPECT_EQ(hearts(), std::tuple(true, true, false)) << "she is near enough to be seen";
+
+    game.Run("place 0 0 38 0\nwait 2.5");
+    EXPECT_EQ(game.The<Text>("NamePanel").text, "Lonely mouse");
+    game.Run("tap GetWifeButton");
+    ASSERT_TRUE(game.WaitUntil([&] { return IsShown(game, "HelpWindow"); }, 10));
+    EXPECT_EQ(game.The<Text>("HelpWindow/Info").text, Oskren::LocaleString{"spouseIU1Info"}.Value());
+    EXPECT_FALSE(game.Target("MapButton/Heart", Inactive::Include).IsActiveSelf() || marker.IsEnabled());
+    EXPECT_FALSE(game.Target("NamePanel", Inactive::Include).IsActiveSelf());
 }
 
 TEST(Icons, TheArrowPointsAtTheFirstFourDoorsAndTheFirstInTheCottage)

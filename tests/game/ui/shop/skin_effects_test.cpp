@@ -1,4 +1,7 @@
 #include "game/core/managers.h"
+#include "game/family/family_manager.h"
+#include "game/family/followers/child_follower.h"
+#include "game/family/followers/wife_follower.h"
 #include "game/player/combat/player_agressor.h"
 #include "game/player/combat/player_damage_dealer.h"
 #include "game/player/needs/player_damage_taker.h"
@@ -13,7 +16,8 @@
 
 namespace {
 
-constexpr const char* catAhead = R"(
+constexpr const char* catAndFamily = R"(
+Family: Family
 Navigation: { NavSurface: { bake: { cellSize: 1 } } }
 Wildlife:
   extends: Wildlife
@@ -29,13 +33,14 @@ Wildlife:
 class Trial : public PlayerGame {
 public:
     explicit Trial(SkinType skin)
-        : PlayerGame(catAhead)
+        : PlayerGame(catAndFamily)
     {
         Managers::skin->skinBuyer->GetFreeSkin(skin);
         Managers::skin->skinDresser->TryDressSkin(skin);
         Move(LocationType::House_Lobby, "house");
         Move(LocationType::Forest, "forest");
         Live();
+        AskTheFamily();
         Fight();
         MeetAnotherCat();
     }
@@ -62,6 +67,16 @@ private:
         const float experience = player.levelingData.curExp;
         player.levelingData.ExpGain(10);
         measured["experience"] = player.levelingData.curExp - experience;
+    }
+
+    void AskTheFamily()
+    {
+        for (int stage = 0; stage < FamilyManager::grownChild; ++stage)
+            Managers::family->childLevelingData.ExpGain(1e6f);
+        measured["spouse speed"] = The<WifeFollower>().Speed();
+        measured["child speed"] = The<ChildFollower>().Speed();
+        measured["spouse damage"] = The<WifeFollower>().AttackDamage();
+        measured["child damage"] = The<ChildFollower>().AttackDamage();
     }
 
     void Fight()
@@ -108,9 +123,17 @@ TEST(Skins, EachChangesWhatItPromisesAndNothingElse)
         {SkinType::Laboratory, {{"health after a bite", 1.2f}, {"satiety after a bite", 1.2f}}},
         {SkinType::Decorative, {{"experience", 2.5f}}},
         {SkinType::Gold, {{"hunger", 0.5f}}},
-        {SkinType::Ghost, {{"damage dealt", 0.01f}, {"damage taken", 0.01f}, {"forest speed", 1.5f}}},
+        {SkinType::Ghost,
+         {{"damage dealt", 0.01f},
+          {"damage taken", 0.01f},
+          {"spouse damage", 0.01f},
+          {"child damage", 0.01f},
+          {"forest speed", 1.5f},
+          {"spouse speed", 1.5f},
+          {"child speed", 1.5f}}},
         {SkinType::Gray, {{"forest speed", 1.2f}, {"house take-off", 1.1f}}},
-        {SkinType::Home, {{"forest speed", 1.4f}, {"hunted by the cat", 0}}},
+        {SkinType::Home,
+         {{"forest speed", 1.4f}, {"spouse speed", 1.4f}, {"child speed", 1.4f}, {"hunted by the cat", 0}}},
         {SkinType::Knight, {{"health", 4}, {"damage dealt", 3}, {"forest speed", 0.5f}, {"house speed", 0.5f}}},
     };
     const std::map<std::string, float> plain = Trial(SkinType::Simple).measured;

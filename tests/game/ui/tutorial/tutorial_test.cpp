@@ -84,7 +84,7 @@ TEST(Tutorial, EachMilestoneOfALifeOpensItsChainOnce)
 
     FamilyManager::ChildLevelingData& child = Managers::family->childLevelingData;
     for (const char* chain : {"feedChildIU1Info", "teachChildIU1Inf", "adultChildIU1Info"}) {
-        child.ExpGain(1000);
+        child.ExpGain(1e6f);
         game.ExpectChains({chain}, "the child grows");
     }
     child.Release();
