@@ -5,6 +5,7 @@
 #include "game/world/burrow/building.h"
 #include "game/world/burrow/holes_manager.h"
 #include "game/world/items/items_manager.h"
+#include "support/playthrough.h"
 #include "support/quest_game.h"
 
 #include <gtest/gtest.h>
@@ -93,18 +94,12 @@ TEST(Guidance, EachChainAsksForItsBuildingExactlyWhenThatCanBePaidFor)
 }
 
 /// Plays a new game with the stick, the keys and the buttons, doing whatever the quest panel says.
-class NewPlayer : public ShippedGame {
+class NewPlayer : public Playthrough {
 public:
-    NewPlayer()
-        : ShippedGame("Menu")
-    {
-        Do("tap PlayButton\nuntil-scene ForestSummer");
-        Do("key W 0.2");
-    }
-
     /// The pause between two quests is three seconds.
     std::optional<QuestId> AwaitQuest()
     {
+        Play("wait 0.1");
         const auto isRunning = [this] { return spawner.CurQuest() && spawner.CurQuest()->IsRunning(); };
         return WaitUntil(isRunning, 3.2f) ? std::optional(spawner.CurQuest()->Id()) : std::nullopt;
     }
@@ -113,38 +108,24 @@ public:
     {
         using enum QuestId;
         switch (quest) {
-        case ForestHoleEnter: return GoHome();
-        case ForestHoleStorage: return Do("walk-to ForestStorage");
-        case ForestHoleNest: return Do("walk-to ForestNest");
-        case CollectBranch: return Fetch("Branch");
-        case CollectHay: return Fetch("Hay");
-        case BuildForestNest: return Do("walk-to ForestNest\ntap BuildNest\nwait 0.5\ntap UpgradeBuildingButton");
+        case ForestHoleEnter: return GoIn();
+        case ForestHoleStorage: return Play("walk-to ForestStorage");
+        case ForestHoleNest: return Play("walk-to ForestNest");
+        case CollectBranch: return Store("Branch");
+        case CollectHay: return Store("Hay");
+        case BuildForestNest:
+            return Play("walk-to ForestNest\ntap BuildNest\nwait 0.5\ntap UpgradeBuildingButton\nwait 1");
         default: FAIL() << "a new player is sent to " << NameOf(quest);
         }
     }
 
 private:
-    /// Then reads whatever has come up.
-    void Do(const std::string& commands)
+    void Store(const std::string& item)
     {
-        Run(commands + "\nwait 1");
-        for (int page = 0; page < 20 && Time::Scale() == 0; ++page) {
-            for (const char* button : {"HelpNext", "HelpClose", "LoadingClose"}) {
-                if (Target(button, Inactive::Include).IsActive())
-                    Run(std::string("tap ") + button);
-            }
-            Wait(1);
-        }
-    }
-
-    void GoHome() { Do("walk-to Holes/Home/Door\ntap TeleportButton"); }
-
-    void Fetch(const std::string& item)
-    {
-        Do("walk-to BurrowExit\ntap TeleportButton");
-        Do("walk-to " + item + "\nkey E");
-        GoHome();
-        Do("walk-to ForestStorage\nkey E");
+        GoOut();
+        Fetch(item);
+        GoIn();
+        Play("walk-to ForestStorage\nkey E\nwait 1");
     }
 
     QuestSpawner& spawner = *Managers::quest->questSpawner;
