@@ -7,9 +7,9 @@
 namespace {
 
 /// Paints the widgets alone, at 1280 x 720, as they are after a script.
-void PaintWidgets(benchmark::State& state, const char* script)
+void PaintWidgets(benchmark::State& state, const char* scene, const char* script)
 {
-    ShippedGame game("Menu");
+    ShippedGame game(scene);
     game.Run(script);
     WidgetPainter painter(game.GetDisplay().GetRenderer());
     game.GetDisplay().Present();
@@ -24,7 +24,8 @@ void PaintWidgets(benchmark::State& state, const char* script)
     state.counters["draw calls"] = DrawCount::Current().calls;
 }
 
-BENCHMARK_CAPTURE(PaintWidgets, Menu, "wait 0.5")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PaintWidgets, Settings, "tap SettingsButton\nwait 0.5")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintWidgets, Menu, "Menu", "wait 0.5")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintWidgets, Settings, "Menu", "tap SettingsButton\nwait 0.5")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PaintWidgets, Hud, "ForestSummer", "wait 8")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
