@@ -14,6 +14,11 @@ struct Hands {
     const char *name, *run, *jump, *pickDrop, *eat, *cancel;
 };
 
+void PrintTo(const Hands& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
 const Hands hands[] = {
     {"Keyboard", "key W 0.5", "key Space", "key E", "key R", "key Escape"},
     {"Touch", "drag 150 580 150 100 0.6", "tap JumpButton", "tap PickDropButton", "tap EatButton",
@@ -67,10 +72,14 @@ protected:
     void ClimbTheOak()
     {
         game.Play("walk-to HomeGlade");
-        game.Mouse().LookAt({338, game.Mouse().Position().y, 338});
-        const float ground = game.Mouse().Position().y;
-        for (int push = 0; push < 12; ++push)
+        SceneObject& mouse = game.Mouse();
+        const Vec3 trunk = game.Target("GreatOak").Position();
+        const float ground = mouse.Position().y;
+        for (int push = 0; push < 20 && mouse.Position().y <= ground + 12; ++push) {
+            if (Angle(mouse.Up(), worldUp) < 20) // bushes on the way turn it aside
+                mouse.LookAt({trunk.x, mouse.Position().y, trunk.z});
             game.Play(use.run);
+        }
         EXPECT_GT(game.Mouse().Position().y, ground + 12);
         EXPECT_GT(Angle(game.Mouse().Up(), worldUp), 60);
 
@@ -126,4 +135,4 @@ TEST_P(ForestLife, FromTheMenuThroughADayAndBack)
         EXPECT_FLOAT_EQ(NeedsAndExperience()[index], before[index]) << index;
 }
 
-INSTANTIATE_TEST_SUITE_P(By, ForestLife, testing::ValuesIn(hands), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(By, ForestLife, testing::ValuesIn(hands), testing::PrintToStringParamName());
