@@ -64,7 +64,7 @@ TEST(Tutorial, TheFirstStepOpensPagesThatAreTurnedBothWays)
     EXPECT_TRUE(game.IsShown("OnePicture") && !game.IsShown("TwoPictures"));
     game.Run("tap HelpBack");
     EXPECT_EQ(buttons(), "Next");
-    game.Run("tap HelpNext\ntap HelpNext\ntap HelpNext");
+    game.Run("tap HelpNext\ntap HelpNext\ntap HelpNext\ntap HelpNext");
     EXPECT_EQ(buttons(), "BackClose");
     game.Run("tap HelpClose\nkey W 0.1");
     EXPECT_TRUE(game.IsShown("GameWindow"));
@@ -113,7 +113,7 @@ TEST(Tutorial, TheFirstStepInASceneRecallsTheMostPressingThing)
         {"ForestHole_Lobby", "20", "false", {"getSpouseIU1Info"}},
         {"ForestHole_Lobby", "20", "true", {"cottageIU1Info"}},
         {"House_Lobby", "20", "true", {"makeChildIU1Info"}},
-        {"House_Lobby", "14", "true", {}},
+        {"House_Lobby", "11", "true", {}},
     };
     for (const auto& [visited, level, isMarried, chains] : cases) {
         Pupil game;
