@@ -32,7 +32,8 @@ class QuestCompleteUI : public Component, public IInitializableUI, public IWindo
         ShowSplash(true);
         animator->SetTrigger("OpenCompleteQuest");
         curCooldown = 0;
-        StartHiding();
+        if (Object().IsActive()) // A quest to build or to sleep ends behind a window.
+            StartHiding();
         openButton->isOpened = false;
     }
 

@@ -1,0 +1,56 @@
+#include "drive/autoplay/planner.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+constexpr double minute = 60;
+
+/// What a player would miss after a restart.
+std::string Progress(TestGame& game)
+{
+    return game.Run("get PlayerManager.levelingData.curLevel\n"
+                    "get PlayerManager.levelingData.curExp\n"
+                    "get HolesManager.storageResources\n"
+                    "get HolesManager.buildingsUpgradeState\n"
+                    "get SeasonManager.curSeason\n"
+                    "get FamilyManager.haveWife\n"
+                    "get FamilyManager.childLevelingData");
+}
+
+} // namespace
+
+TEST(Autoplay, PlaysFromANewGameToTheFirstChildAcrossRestarts)
+{
+    // The windows are wide: they catch a game that has become a rush or a grind, not a change of scenery.
+    const struct {
+        const char* milestone;
+        double earliest, latest;
+    } stages[] = {
+        {"first nest", 1 * minute, 10 * minute},    {"level 5", 5 * minute, 15 * minute},
+        {"level 10", 18 * minute, 45 * minute},     {"marriage", 18 * minute, 75 * minute},
+        {"first child", 30 * minute, 100 * minute},
+    };
+
+    TestGame game;
+    Autoplay::Planner player(game);
+    Autoplay::Diary& diary = player.GetDiary();
+    std::ostringstream story;
+    diary.out = &story;
+
+    for (const auto& [milestone, earliest, latest] : stages) {
+        ASSERT_TRUE(player.PlayUntil(milestone, latest - diary.Played())) << milestone << "\n"
+                                                                          << story.str() << diary.Summary();
+        EXPECT_GT(diary.When(milestone), earliest) << milestone;
+
+        const std::string before = Progress(game);
+        game.Restart();
+        game.Run("until-scene Menu");
+        EXPECT_EQ(Progress(game), before) << "after " << milestone;
+    }
+    EXPECT_TRUE(diary.When("cottage")) << story.str();
+    EXPECT_TRUE(diary.When("first winter")) << story.str();
+}

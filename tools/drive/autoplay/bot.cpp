@@ -1,0 +1,123 @@
+#include "drive/autoplay/bot.h"
+
+#include "drive/driver.h"
+#include "engine/system/error.h"
+#include "game/player/brain/player_brain.h"
+
+#include <fmt/format.h>
+
+namespace Autoplay {
+
+namespace {
+
+constexpr float glance = 0.25f;
+/// In seconds. Only a dead end keeps a person from playing for longer.
+constexpr float longestWait = 60;
+
+} // namespace
+
+void Bot::TakeControl()
+{
+    if (mouse && Managers::player->curHealthPercent <= 0)
+        Note("death", fmt::format("at level {}", Level()));
+    for (float waited = 0; !IsPlaying() || !IsGameShown(); waited += glance) {
+        if (waited > longestWait)
+            throw Error("the player finds no way on in the scene " + Scenes::ActiveName());
+        hands.LetGo();
+        if (Scenes::ActiveName() != "Menu" || !hands.Tap("PlayButton"))
+            CloseWindows();
+        driver.Wait(glance);
+        mouse = Managers::player ? Managers::player->playerGO : nullptr;
+        gameWindow = Scenes::Find("GameWindow", Inactive::Include);
+    }
+}
+
+bool Bot::IsPlaying() const
+{
+    return mouse && !Scenes::IsChanging() && Managers::player->curHealthPercent > 0;
+}
+
+bool Bot::IsGameShown() const
+{
+    return gameWindow && gameWindow->IsActive() && Time::Scale() > 0;
+}
+
+void Bot::CloseWindows()
+{
+    for (const char* word : {"Collect", "Next", "Close", "Done", "Resume"}) {
+        if (hands.TapAny(word))
+            return;
+    }
+}
+
+void Bot::Frame()
+{
+    driver.Frame();
+    if (!IsPlaying())
+        throw Interruption();
+    if (IsGameShown())
+        return;
+    const Ref<SceneObject> before = mouse;
+    TakeControl();
+    if (!before)
+        throw Interruption();
+}
+
+bool Bot::Await(const Condition& condition, float seconds)
+{
+    hands.LetGo();
+    const double end = Time::Now() + seconds;
+    do
+        Frame();
+    while (!condition() && Time::Now() < end);
+    return condition();
+}
+
+void Bot::Wait(float seconds)
+{
+    Await([] { return false; }, seconds);
+}
+
+void Bot::Press(std::string_view button)
+{
+    constexpr int tries = 12;
+    Await([] { return !Own<PlayerBrain>().IsCommandExecuting(); }, 3);
+    for (int tried = 0; !hands.Tap(button); ++tried) {
+        if (tried == tries)
+            GiveUp("missing button", std::string(button));
+        Wait(glance);
+    }
+}
+
+void Bot::PressInWindow(std::string_view opener, std::string_view button)
+{
+    Press(opener);
+    driver.Wait(2 * glance);
+    if (!hands.Tap(button))
+        GiveUp("missing button", std::string(button));
+    Wait(glance);
+}
+
+void Bot::Do(std::string_view button, const Condition& isDone)
+{
+    Press(button);
+    if (!Await(isDone, 4))
+        GiveUp("press in vain", std::string(button));
+}
+
+void Bot::Note(const std::string& kind, const std::string& detail)
+{
+    const Vec3 place = Mouse().Position();
+    diary.Mishap(
+        kind,
+        fmt::format("{}, in {} at {:.1f} {:.1f} {:.1f}", detail, Scenes::ActiveName(), place.x, place.y, place.z));
+}
+
+void Bot::GiveUp(const std::string& kind, const std::string& detail)
+{
+    if (mouse)
+        Note(kind, detail);
+    throw Interruption();
+}
+
+} // namespace Autoplay

@@ -1,0 +1,97 @@
+#include "drive/autoplay/hands.h"
+
+#include "drive/driver.h"
+#include "engine/scene/lookup.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/input.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect.h"
+#include "game/ui/hud/joystick.h"
+
+#include <algorithm>
+
+namespace Autoplay {
+
+namespace {
+
+constexpr int leftThumb = 1;
+constexpr int rightThumb = 2;
+
+bool IsCalled(const SceneObject& button, std::string_view name)
+{
+    return button.Name() == name || ComponentNamed(button, name) || ComponentNamed(*button.Parent(), name);
+}
+
+} // namespace
+
+void Hands::Steer(Vec2 axes)
+{
+    constexpr float steadiness = 0.02f;
+    // A window or a new scene takes the joystick from under the thumb.
+    if (thumb && !(joystick && joystick->IsReadyToDrag()))
+        LetGo();
+    if ((!thumb && !TakeJoystick()) || glm::distance(axes, heldAxes) < steadiness)
+        return;
+    heldAxes = axes;
+    thumb = joystick->PixelFor(axes);
+    Touches::Move(leftThumb, *thumb);
+}
+
+bool Hands::TakeJoystick()
+{
+    if (!joystick || !joystick->IsLive())
+        joystick = Scenes::FindComponent<JoystickScript>();
+    if (!joystick)
+        return false;
+    heldAxes = Vec2(0);
+    thumb = joystick->PixelFor(heldAxes);
+    Touches::Begin(leftThumb, *thumb);
+    driver.Frame();
+    return joystick && joystick->IsLive();
+}
+
+void Hands::LetGo()
+{
+    if (!thumb)
+        return;
+    Touches::End(leftThumb, *std::exchange(thumb, {}));
+    driver.Frame();
+}
+
+const std::vector<Ref<Button>>& Hands::Buttons()
+{
+    if (buttons.empty() || !std::ranges::all_of(buttons, &Ref<Button>::Get))
+        buttons = Scenes::FindComponents<Button>(Inactive::Include);
+    return buttons;
+}
+
+bool Hands::Tap(std::string_view name)
+{
+    return std::ranges::any_of(Buttons(), [&](const Button* button) {
+        return button->IsLive() && IsCalled(button->Object(), name) && Tap(*button);
+    });
+}
+
+bool Hands::TapAny(std::string_view word)
+{
+    return std::ranges::any_of(Buttons(), [&](const Button* button) {
+        return button->IsLive() && button->Object().Name().find(word) != std::string::npos && Tap(*button);
+    });
+}
+
+bool Hands::Tap(const Button& button)
+{
+    const std::optional<WidgetFrame> frame = WidgetFrame::Of(button.Object());
+    if (!frame || !button.interactable)
+        return false;
+    const Vec2 middle = frame->toScreen * frame->box.Center();
+    if (!Box2{Vec2(0), Screen::Size()}.Contains(middle) || Pointers::HandlerAt(middle) != &button)
+        return false;
+    Touches::Begin(rightThumb, middle);
+    driver.Frame();
+    Touches::End(rightThumb, middle);
+    driver.Frame();
+    return true;
+}
+
+} // namespace Autoplay

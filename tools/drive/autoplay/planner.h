@@ -1,0 +1,55 @@
+#pragma once
+
+#include "drive/autoplay/bot.h"
+#include "game/quests/quest.h"
+
+namespace Autoplay {
+
+/// Plays the game as a keen person would: again and again it runs the most pressing errand that can be run.
+/// It begins wherever the game is, the start-up included, and the game may be restarted between two calls.
+class Planner {
+public:
+    explicit Planner(Driver& game)
+        : bot(game)
+    {
+    }
+
+    /// Plays until a milestone of the diary has fallen; false when so many game seconds passed first.
+    [[nodiscard]] bool PlayUntil(const std::string& milestone, double seconds);
+
+    Diary& GetDiary() { return bot.diary; }
+
+private:
+    void RunNextErrand();
+    /// Runs an errand under its name in the diary.
+    template <class Errand, class... Arguments>
+    bool Try(const char* name, Errand errand, Arguments... arguments);
+
+    // In their order of precedence.
+    bool StayAlive();
+    bool KeepHouse();
+    bool RaiseFamily();
+    bool FollowSeason();
+    bool DoQuest();
+    bool PursueAchievements();
+    bool FillStores();
+
+    bool IsQuestTime() const;
+    bool IsQuestStale(const IQuest& quest);
+
+    Bot bot;
+    std::string errandName;
+    /// Errands in a row that ended as soon as they began.
+    int falseStarts = 0;
+    /// Once the mouse sits down to eat, it eats its fill.
+    bool isDining = false;
+
+    Ref<SceneObject> sceneMouse;
+    double sceneEntered = 0;
+
+    QuestId questId{};
+    float questProgress = 0;
+    double questAdvanced = 0;
+};
+
+} // namespace Autoplay
