@@ -93,7 +93,11 @@ Quat AngleAxis(float degrees, Vec3 axis)
 
 Quat Euler(Vec3 degrees)
 {
-    return AngleAxis(degrees.y, worldUp) * AngleAxis(degrees.x, worldRight) * AngleAxis(degrees.z, worldForward);
+    // Most joints of a pose turn about one axis only.
+    const auto turn = [](float angle, Vec3 axis) {
+        return angle == 0 ? noRotation : glm::angleAxis(glm::radians(angle), axis);
+    };
+    return turn(degrees.y, worldUp) * turn(degrees.x, worldRight) * turn(degrees.z, worldForward);
 }
 
 Vec3 EulerAngles(Quat rotation)

@@ -44,7 +44,7 @@ bool Bot::IsGameShown() const
 
 void Bot::CloseWindows()
 {
-    for (const char* word : {"Collect", "Next", "Close", "Done", "Resume"}) {
+    for (const char* word : {"Haul", "Next", "Close", "Done", "Resume"}) {
         if (hands.TapAny(word))
             return;
     }
