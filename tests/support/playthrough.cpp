@@ -29,7 +29,7 @@ void Playthrough::Play(const std::string& script)
 {
     for (const std::string_view line : Split(script, '\n')) {
         SitOutWindows();
-        if (const Ref<SceneObject> wildlife = Scenes::Root().FindChild("Wildlife"))
+        if (const Ref<SceneObject> wildlife = Scenes::Root().FindChild("Wildlife"); wildlife && !withAnimals)
             wildlife->SetActive(false);
         RunThroughWindows(std::string(line));
     }

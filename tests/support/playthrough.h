@@ -22,6 +22,9 @@ public:
     SceneObject& Mouse() const;
     bool IsShown(const std::string& widget) const { return Target(widget, Inactive::Include).IsActive(); }
 
+    /// Set before a scene begins, lets its animals live.
+    bool withAnimals = false;
+
 private:
     void EnterGame();
     void RunThroughWindows(const std::string& line);
