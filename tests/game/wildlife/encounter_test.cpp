@@ -9,6 +9,7 @@
 #include "game/player/player_manager.h"
 #include "game/ui/shop/skin_manager.h"
 #include "game/wildlife/ai_brain.h"
+#include "game/wildlife/ai_spawner.h"
 #include "support/player_game.h"
 
 #include <fmt/format.h>
@@ -153,6 +154,21 @@ TEST(Encounter, AKilledSpiderGivesItsExperienceAndIsUsedAgain)
     ASSERT_TRUE(game.GetBitten());
     game.Fight();
     EXPECT_EQ(game.questEvents[QuestEventType::KillSpider], 2);
+}
+
+TEST(Encounter, TheAttackButtonBeatsASpiderOfTheForestAndTheMusicHeedsTheDanger)
+{
+    ShippedGame game("ForestSummer");
+    game.Run("set AuxiliaryIUCPanel.auxiliaryEvents []\nwait 20");
+    game.The<AISpawner>().SetEnabled(false);
+    SceneObject& spider = game.Target("Spider");
+    for (const Ref<AIBrain>& other : Scenes::FindComponents<AIBrain>())
+        other->Object().SetActive(&other->Object() == &spider);
+    game.Run("place Spider\ntap AttackButton 0.2");
+    EXPECT_EQ(game.Run("get ForestMusicController.isAggro"), "true\n");
+    game.Run("tap AttackButton 3.5");
+    EXPECT_TRUE(spider.GetComponent<DamageTaker>()->IsDead());
+    EXPECT_EQ(game.Run("get ForestMusicController.isAggro"), "false\n");
 }
 
 TEST(Encounter, WhoWinsAStandingFight)

@@ -134,13 +134,14 @@ TEST_P(AnHourIn, ThePopulationHoldsAndNobodySticksOrFlies)
     ShippedGame game("Menu");
     Managers::player->levelingData.curLevel = 50;
     game.GoTo(GetParam());
-    game.Target("Interface").SetActive(false); // Its windows would stop the clock.
-    Time::SetScale(1);
+    game.Target("Interface").SetActive(false);
     const auto pass = [&game](int seconds) {
         PlayerManager& player = *Managers::player;
         player.curHealthPercent = player.curSatietyPercent = player.curCheerfulPercent = player.curHeatPercent = 1;
-        for (int frame = 0; frame < seconds * 10; ++frame)
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            Time::SetScale(1); // whichever window would stop the clock
             game.GetEngine().Frame(0.1f);
+        }
         game.Frame();
     };
     pass(60);
@@ -148,8 +149,8 @@ TEST_P(AnHourIn, ThePopulationHoldsAndNobodySticksOrFlies)
     const AISpawner::AIBalance& band = *spawner.CurAIBalance();
 
     Ranger ranger;
-    const double end = Time::Now() + 3600;
-    for (size_t visit = 0; Time::Now() < end && !HasFailure(); ++visit) {
+    const double start = Time::Now();
+    for (size_t visit = 0; visit < 45 && !HasFailure(); ++visit) {
         const auto animals = Scenes::FindComponents<AIBrain>();
         AIBrain& host = *animals[visit % animals.size()];
         const Vec3 near = Navigation::NearestPoint(host.Position() + Vec3(6, 0, 6), 30).value();
@@ -164,6 +165,7 @@ TEST_P(AnHourIn, ThePopulationHoldsAndNobodySticksOrFlies)
         if (visit > 2)
             Kill(host);
     }
+    EXPECT_GE(Time::Now() - start, 3600);
     EXPECT_LE(game.Target("Animals").ChildCount(), band.maxAICount);
     EXPECT_EQ(game.CountLogged("not grounded"), 0);
 }
