@@ -165,10 +165,10 @@ TEST(Encounter, TheAttackButtonBeatsASpiderOfTheForestAndTheMusicHeedsTheDanger)
     for (const Ref<AIBrain>& other : Scenes::FindComponents<AIBrain>())
         other->Object().SetActive(&other->Object() == &spider);
     game.Run("place Spider\ntap AttackButton 0.2");
-    EXPECT_EQ(game.Run("get ForestMusicController.isAggro"), "true\n");
+    EXPECT_EQ(game.Run("get ForestMusicController.isAggro"), "true");
     game.Run("tap AttackButton 3.5");
     EXPECT_TRUE(spider.GetComponent<DamageTaker>()->IsDead());
-    EXPECT_EQ(game.Run("get ForestMusicController.isAggro"), "false\n");
+    EXPECT_EQ(game.Run("get ForestMusicController.isAggro"), "false");
 }
 
 TEST(Encounter, WhoWinsAStandingFight)

@@ -66,7 +66,7 @@ private:
     std::map<const AIBrain*, Sighting> sightings;
 };
 
-class AnHourIn : public testing::TestWithParam<const char*> {};
+class WildlifeOf : public testing::TestWithParam<const char*> {};
 
 } // namespace
 
@@ -128,8 +128,21 @@ TEST(AIManager, ALevelOutsideEveryBandTakesTheNearest)
     }
 }
 
+TEST_P(WildlifeOf, CanTakeEveryLeap)
+{
+    ShippedGame game(GetParam());
+    const auto links = Scenes::FindComponents<NavLink>(Inactive::Include);
+    EXPECT_FALSE(links.empty());
+    for (const Ref<NavLink>& link : links) {
+        const Vec3 top = link->Position();
+        const NavPath path = Navigation::FindPath(link->Object().World().Apply(link->end), top);
+        ASSERT_FALSE(path.corners.empty());
+        EXPECT_LT(Distance(path.corners.back(), top), 2) << link->Object().Path() << ' ' << top.x << ' ' << top.z;
+    }
+}
+
 // The mouse calls on one animal after another, so that each is woken, may hunt it, and is now and then killed.
-TEST_P(AnHourIn, ThePopulationHoldsAndNobodySticksOrFlies)
+TEST_P(WildlifeOf, HoldsItsNumbersForAnHourAndNobodySticksOrFlies)
 {
     ShippedGame game("Menu");
     Managers::player->levelingData.curLevel = 50;
@@ -170,5 +183,5 @@ TEST_P(AnHourIn, ThePopulationHoldsAndNobodySticksOrFlies)
     EXPECT_EQ(game.CountLogged("not grounded"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wildlife, AnHourIn, testing::Values("ForestSummer", "ForestWinter", "House"),
+INSTANTIATE_TEST_SUITE_P(Scenes, WildlifeOf, testing::Values("ForestSummer", "ForestWinter", "House"),
                          [](const auto& scene) { return std::string(scene.param); });
