@@ -179,10 +179,9 @@ void NavMesh::FindPath(const NavSpot& from, Vec3 to, NavAbilities abilities, Nav
                     mostPolygons);
     if (count == 0)
         return;
-    path.polygons.assign(polygons.begin(), polygons.begin() + count);
     Vec3 end{};
-    query->closestPointOnPoly(path.polygons.back(), &goal->position.x, &end.x, nullptr);
-    TraceCorners(from.position, end, path);
+    query->closestPointOnPoly(polygons[count - 1], &goal->position.x, &end.x, nullptr);
+    TraceCorners(std::span(polygons).first(count), from.position, end, path);
 
     const Vec3 gap = to - path.corners.back();
     const bool arrives = path.polygons.back() == goal->polygon && std::hypot(gap.x, gap.z) <= goalReachAcross
@@ -191,17 +190,37 @@ void NavMesh::FindPath(const NavSpot& from, Vec3 to, NavAbilities abilities, Nav
 }
 
 /// Pulls the path tight. Afterwards it lists one polygon for each corner: the one that is entered there.
-void NavMesh::TraceCorners(Vec3 from, Vec3 to, NavPath& path) const
+void NavMesh::TraceCorners(std::span<const uint32_t> corridor, Vec3 from, Vec3 to, NavPath& path) const
+{
+    // Each stretch between links is pulled straight by itself: pulled whole, a path loses a link that it starts on.
+    size_t first = 0;
+    for (size_t i = 1; i + 1 < corridor.size(); ++i) {
+        if (!mesh->getOffMeshConnectionByRef(corridor[i]))
+            continue;
+        Vec3 takeOff{}, landing{};
+        mesh->getOffMeshConnectionPolyEndPoints(corridor[i - 1], corridor[i], &takeOff.x, &landing.x);
+        TraceStretch(corridor.subspan(first, i - first), from, takeOff, path);
+        path.polygons.back() = corridor[i];
+        from = landing;
+        first = i + 1;
+    }
+    TraceStretch(corridor.subspan(first), from, to, path);
+}
+
+/// Adds at least two corners, even when they are one point.
+void NavMesh::TraceStretch(std::span<const uint32_t> corridor, Vec3 from, Vec3 to, NavPath& path) const
 {
     std::array<float, mostCorners * 3> points;
     std::array<dtPolyRef, mostCorners> entered;
     int count = 0;
-    query->findStraightPath(&from.x, &to.x, path.polygons.data(), static_cast<int>(path.polygons.size()), points.data(),
-                            nullptr, entered.data(), &count, mostCorners);
-    for (int i = 0; i < count; ++i)
+    query->findStraightPath(&from.x, &to.x, corridor.data(), static_cast<int>(corridor.size()), points.data(), nullptr,
+                            entered.data(), &count, mostCorners);
+    path.corners.push_back(from);
+    path.polygons.push_back(corridor.front());
+    for (int i = count > 1 ? 1 : 0; i < count; ++i) {
         path.corners.emplace_back(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
-    entered[count - 1] = path.polygons.back();
-    path.polygons.assign(entered.begin(), entered.begin() + count);
+        path.polygons.push_back(i + 1 < count ? entered[i] : corridor.back());
+    }
 }
 
 NavSpot NavMesh::Slide(const NavSpot& from, Vec3 to, NavAbilities abilities) const
@@ -225,5 +244,5 @@ std::optional<NavSpot> NavMesh::LinkFrom(const NavPath& path, size_t corner) con
 {
     if (corner + 1 >= path.corners.size() || !mesh->getOffMeshConnectionByRef(path.polygons[corner]))
         return std::nullopt;
-    return Nearest(path.corners[corner + 1], 1);
+    return NavSpot{path.polygons[corner + 1], path.corners[corner + 1]};
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -36,7 +37,8 @@ private:
     float FloodIsland(uint32_t first, int island, std::vector<uint32_t>& members);
     size_t IndexOf(uint32_t polygon) const;
     std::optional<NavSpot> NearestOn(int island, Vec3 point, float radius, NavAbilities abilities) const;
-    void TraceCorners(Vec3 from, Vec3 to, NavPath& path) const;
+    void TraceCorners(std::span<const uint32_t> corridor, Vec3 from, Vec3 to, NavPath& path) const;
+    void TraceStretch(std::span<const uint32_t> corridor, Vec3 from, Vec3 to, NavPath& path) const;
 
     std::unique_ptr<dtNavMesh> mesh;
     std::unique_ptr<dtNavMeshQuery> query;

@@ -63,6 +63,14 @@ TEST(Navigation, AnAgentWaitsAtALinkUntilItIsCarriedAcross)
     EXPECT_NEAR(agent.Position().x, 18, 0.5f);
     EXPECT_NEAR(agent.LinkEnd().x, 28, 0.5f);
     agent.CompleteLink();
+
+    // A new path may begin on the very end of a link.
+    for (const Vec3& goal : {start, island}) {
+        agent.SetDestination(goal);
+        game.Frame();
+        ASSERT_TRUE(agent.IsOnLink());
+        agent.CompleteLink();
+    }
     game.Wait(3);
     EXPECT_LT(Distance(agent.Position(), island), 0.1f);
 }
