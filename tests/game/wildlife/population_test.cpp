@@ -107,10 +107,11 @@ TEST(AISpawner, ANewBandCountsTheLivingSkipsTheHomelessAndLetsHabitatsRest)
     const auto& spawner = game.The<AISpawner>();
     game.Wait(30);
     EXPECT_EQ(spawner.LivingCount(), 1);
-    Managers::player->levelingData.ExpGain(100);
+    LevelingData& leveling = Managers::player->levelingData;
+    leveling.ExpGain(leveling.maxExp);
     game.Wait(13);
     EXPECT_EQ(spawner.LivingCount(), 2);
-    Managers::player->levelingData.ExpGain(500); // beyond the last band
+    leveling.ExpGain(leveling.maxExp); // beyond the last band
     game.Wait(5);
     std::vector<AIType> kinds;
     for (const Ref<AIBrain>& animal : Scenes::FindComponents<AIBrain>())
