@@ -1,11 +1,11 @@
 // The commands that get the mouse somewhere.
 
 #include "drive/driver.h"
+#include "drive/thumb.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/error.h"
-#include "engine/system/input.h"
 #include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
@@ -44,45 +44,6 @@ std::string Place(Driver& driver, const Arguments& arguments)
     return {};
 }
 
-/// A finger on the on-screen joystick, of whichever kind is in use.
-class Thumb {
-public:
-    Thumb() = default;
-    Thumb(const Thumb&) = delete;
-    ~Thumb() { Lift(); }
-
-    /// Takes effect in the next frame.
-    void Push(Vec2 axes)
-    {
-        if (!Scenes::FindComponent<JoystickScript>(Inactive::Include)) { // a sketch without an interface
-            Oskren::Input::SetHorAxis(axes.x);
-            Oskren::Input::SetVertAxis(axes.y);
-            return;
-        }
-        const Ref<JoystickScript> joystick = Scenes::FindComponent<JoystickScript>();
-        if (!joystick || (position && !joystick->IsReadyToDrag())) // a window has come between
-            Lift();
-        else if (position)
-            Touches::Move(id, *(position = joystick->PixelFor(axes)));
-        else
-            Touches::Begin(id, *(position = joystick->PixelFor(Vec2(0))));
-    }
-
-    void Lift()
-    {
-        if (position) {
-            Touches::End(id, *std::exchange(position, std::nullopt));
-        } else {
-            Oskren::Input::SetHorAxis(0);
-            Oskren::Input::SetVertAxis(0);
-        }
-    }
-
-private:
-    static constexpr int id = 100;
-    std::optional<Vec2> position;
-};
-
 /// Steers the mouse along a path to an object.
 class Walk {
 public:
@@ -93,6 +54,8 @@ public:
         , goal(destination.Position())
     {
     }
+    Walk(const Walk&) = delete;
+    ~Walk() { Stop(); }
 
     void Run()
     {
@@ -117,7 +80,7 @@ public:
         }
         if (!IsWithinReach())
             throw Error("no path leads to " + name);
-        thumb.Lift();
+        Stop();
         driver.Wait(0.1f);
     }
 
@@ -143,12 +106,25 @@ private:
             return Distance(corner, path.corners.front()) > arrivalDistance / 2;
         });
         for (int frame = 0; frame < framesPerPlan; ++frame) {
-            const SceneObject& mouse = Player();
-            const Vec3 way = ProjectOnPlane(*ahead - mouse.Position(), mouse.Up());
-            const float turn = SignedAngle(mouse.Forward(), way, mouse.Up());
-            thumb.Push({Clamp(turn / 8, -1.0f, 1.0f), Clamp01(1.2f - std::abs(turn) / 25)});
+            Steer(AxesTowards(Player(), *ahead));
             driver.Frame();
         }
+    }
+
+    void Steer(Vec2 axes)
+    {
+        if (hasJoystick)
+            return thumb.Push(axes);
+        Oskren::Input::SetHorAxis(axes.x);
+        Oskren::Input::SetVertAxis(axes.y);
+    }
+
+    void Stop()
+    {
+        if (hasJoystick)
+            thumb.Lift();
+        else
+            Steer(Vec2(0));
     }
 
     bool IsWithinReach() const
@@ -161,6 +137,8 @@ private:
 
     Driver& driver;
     Thumb thumb;
+    /// A sketch may have no interface.
+    bool hasJoystick = Scenes::FindComponent<JoystickScript>(Inactive::Include) != nullptr;
     Ref<SceneObject> target;
     std::string name;
     Vec3 goal;

@@ -178,6 +178,16 @@ TEST(Warmth, DrainsInTheWinterForestHurtsAtZeroAndComesBackIndoors)
     EXPECT_EQ(game.The<ModelRenderer>("Body/Model").Snow(), 0);
 }
 
+TEST(Thirst, LeavingOneOfTwoOverlappingWatersIsNotLeavingTheWater)
+{
+    PlayerGame game("Pond: { extends: DrinkingPlace, with: { radius: 3 } }\n"
+                    "Stream: { extends: DrinkingPlace, at: [7, 0, 0], with: { radius: 3 } }");
+    game.Run("place 3.5 0 0\nplace 0 0 0");
+    EXPECT_TRUE(game.The<PlayerEater>().HaveNearWater());
+    game.Run("place -7 0 0");
+    EXPECT_FALSE(game.The<PlayerEater>().HaveNearWater());
+}
+
 TEST(Thirst, AMouseDrinksWithEmptyPawsNotTooOftenAndOnlyToTheEnd)
 {
     PlayerGame game("Pond: { extends: DrinkingPlace, with: { radius: 3 } }\nTwig: Branch");

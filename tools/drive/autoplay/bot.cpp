@@ -3,6 +3,7 @@
 #include "drive/driver.h"
 #include "engine/system/error.h"
 #include "game/player/brain/player_brain.h"
+#include "game/player/motion/player_move.h"
 
 #include <fmt/format.h>
 
@@ -81,7 +82,7 @@ void Bot::Wait(float seconds)
 void Bot::Press(std::string_view button)
 {
     constexpr int tries = 12;
-    Await([] { return !Own<PlayerBrain>().IsCommandExecuting(); }, 3);
+    Await([] { return !Own<PlayerBrain>().IsCommandExecuting() && Own<PlayerMove>().isJumpHeight; }, 3);
     for (int tried = 0; !hands.Tap(button); ++tried) {
         if (tried == tries)
             GiveUp("missing button", std::string(button));

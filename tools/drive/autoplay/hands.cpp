@@ -6,7 +6,6 @@
 #include "engine/system/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect.h"
-#include "game/ui/hud/joystick.h"
 
 #include <algorithm>
 
@@ -14,7 +13,6 @@ namespace Autoplay {
 
 namespace {
 
-constexpr int leftThumb = 1;
 constexpr int rightThumb = 2;
 
 bool IsCalled(const SceneObject& button, std::string_view name)
@@ -24,38 +22,10 @@ bool IsCalled(const SceneObject& button, std::string_view name)
 
 } // namespace
 
-void Hands::Steer(Vec2 axes)
-{
-    constexpr float steadiness = 0.02f;
-    // A window or a new scene takes the joystick from under the thumb.
-    if (thumb && !(joystick && joystick->IsReadyToDrag()))
-        LetGo();
-    if ((!thumb && !TakeJoystick()) || glm::distance(axes, heldAxes) < steadiness)
-        return;
-    heldAxes = axes;
-    thumb = joystick->PixelFor(axes);
-    Touches::Move(leftThumb, *thumb);
-}
-
-bool Hands::TakeJoystick()
-{
-    if (!joystick || !joystick->IsLive())
-        joystick = Scenes::FindComponent<JoystickScript>();
-    if (!joystick)
-        return false;
-    heldAxes = Vec2(0);
-    thumb = joystick->PixelFor(heldAxes);
-    Touches::Begin(leftThumb, *thumb);
-    driver.Frame();
-    return joystick && joystick->IsLive();
-}
-
 void Hands::LetGo()
 {
-    if (!thumb)
-        return;
-    Touches::End(leftThumb, *std::exchange(thumb, {}));
-    driver.Frame();
+    if (leftThumb.Lift())
+        driver.Frame();
 }
 
 const std::vector<Ref<Button>>& Hands::Buttons()

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/scene/math.h"
-#include "engine/scene/ref.h"
+#include "drive/thumb.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
 class Button;
 class Driver;
-class JoystickScript;
 
 namespace Autoplay {
 
@@ -21,8 +18,8 @@ public:
     {
     }
 
-    /// Holds the joystick at these axes (sideways, forward) until told otherwise.
-    void Steer(Vec2 axes);
+    /// Pushes the joystick sideways and forward, for the next frame.
+    void Steer(Vec2 axes) { leftThumb.Push(axes); }
     void LetGo();
 
     /// Taps the button that has this name, or a component of this type on itself or its parent. That takes two
@@ -34,14 +31,10 @@ public:
 private:
     const std::vector<Ref<Button>>& Buttons();
     bool Tap(const Button& button);
-    bool TakeJoystick();
 
     Driver& driver;
     std::vector<Ref<Button>> buttons;
-    Ref<JoystickScript> joystick;
-    /// Where the left thumb rests, if it is down.
-    std::optional<Vec2> thumb;
-    Vec2 heldAxes{0};
+    Thumb leftThumb;
 };
 
 } // namespace Autoplay

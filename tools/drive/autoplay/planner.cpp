@@ -57,7 +57,7 @@ void Planner::RunNextErrand()
 }
 
 template <class Errand, class... Arguments>
-bool Planner::Try(const char* name, Errand errand, Arguments... arguments)
+bool Planner::Try(const std::string& name, Errand errand, Arguments... arguments)
 {
     errandName = name;
     return errand(bot, arguments...);
@@ -103,24 +103,31 @@ bool Planner::IsQuestTime() const
 
 bool Planner::DoQuest()
 {
-    // The next quest is only a moment away.
+    // After one quest the next is only a moment away, unless there are none left.
     errandName = "await a quest";
-    bot.Await(RunningQuest, 3.5f);
+    hadQuest = bot.Await(RunningQuest, hadQuest ? 3.5f : 0);
     const Ref<IQuest> quest = RunningQuest();
     if (!quest)
         return false;
-    const std::string name = "quest " + NameOf(quest->Id());
-    return (!IsQuestStale(*quest) && Try(name.c_str(), FollowQuest)) || Try("skip a quest", SkipQuest);
+    // One that cannot be done now, like a walk in winter, is put off for a while before it is skipped.
+    const std::string name = NameOf(quest->Id());
+    const double stalled = TimeWithoutProgress(*quest);
+    if (stalled < 10 * minute && Try("quest " + name, FollowQuest))
+        return true;
+    if (stalled < minute)
+        return false;
+    questAdvanced = bot.diary.Played();
+    return Try("skip " + name, SkipQuest);
 }
 
-bool Planner::IsQuestStale(const IQuest& quest)
+double Planner::TimeWithoutProgress(const IQuest& quest)
 {
     if (quest.Id() != questId || quest.CurLocalProgress() != questProgress) {
         questId = quest.Id();
         questProgress = quest.CurLocalProgress();
         questAdvanced = bot.diary.Played();
     }
-    return bot.diary.Played() > questAdvanced + 10 * minute;
+    return bot.diary.Played() - questAdvanced;
 }
 
 bool Planner::PursueAchievements()

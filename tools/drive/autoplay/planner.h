@@ -23,7 +23,7 @@ private:
     void RunNextErrand();
     /// Runs an errand under its name in the diary.
     template <class Errand, class... Arguments>
-    bool Try(const char* name, Errand errand, Arguments... arguments);
+    bool Try(const std::string& name, Errand errand, Arguments... arguments);
 
     // In their order of precedence.
     bool StayAlive();
@@ -35,7 +35,7 @@ private:
     bool FillStores();
 
     bool IsQuestTime() const;
-    bool IsQuestStale(const IQuest& quest);
+    double TimeWithoutProgress(const IQuest& quest);
 
     Bot bot;
     std::string errandName;
@@ -47,6 +47,7 @@ private:
     Ref<SceneObject> sceneMouse;
     double sceneEntered = 0;
 
+    bool hadQuest = true;
     QuestId questId{};
     float questProgress = 0;
     double questAdvanced = 0;

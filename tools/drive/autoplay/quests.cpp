@@ -136,7 +136,6 @@ bool SkipQuest(Bot& bot)
 {
     if (!RunningQuest())
         return false;
-    bot.Note("skipped quest", NameOf(RunningQuest()->Id()));
     if (!bot.hands.Tap("QuestCancelButton")) {
         bot.Press("QuestPanelOpenButton");
         bot.Press("QuestCancelButton");

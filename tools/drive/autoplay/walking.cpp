@@ -103,8 +103,10 @@ private:
 
     void Push(Vec2 axes, int frames)
     {
-        for (bot.hands.Steer(axes); frames > 0; --frames)
+        for (; frames > 0; --frames) {
+            bot.hands.Steer(axes);
             bot.Frame();
+        }
     }
 
     Vec3 NextCorner()
@@ -168,10 +170,8 @@ void WalkTo(Bot& bot, const Component& thing, const Bot::Condition& isThere, War
 
 void HeadFor(Bot& bot, Vec3 place, bool advance)
 {
-    const SceneObject& mouse = Mouse();
-    const float turn = SignedAngle(mouse.Forward(), ProjectOnPlane(place - mouse.Position(), mouse.Up()), mouse.Up());
-    const float sideways = std::abs(turn) < 1 ? 0 : Clamp(turn / 12, -1.0f, 1.0f);
-    bot.hands.Steer({sideways, advance ? Clamp01(1.4f - std::abs(turn) / 25) : 0});
+    const Vec2 axes = AxesTowards(Mouse(), place);
+    bot.hands.Steer({axes.x, advance ? axes.y : 0});
     bot.Frame();
 }
 

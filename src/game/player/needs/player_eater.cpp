@@ -98,6 +98,7 @@ void PlayerEater::OnTriggerEnter(Collider& other)
             AddNearFood(*food);
     } else if (layer == waterLayer) {
         if (const auto water = other.GetComponent<Water>()) {
+            AddOnce(watersInReach, *water);
             nearWater = water;
             NearWaterEvent.Raise();
         }
@@ -111,8 +112,8 @@ void PlayerEater::OnTriggerExit(Collider& other)
 {
     if (const auto food = other.GetComponent<Food>())
         RemoveNearFood(*food);
-    if (nearWater && other.GetComponent<Water>() == nearWater) {
-        nearWater = nullptr;
+    if (const auto water = other.GetComponent<Water>(); water && Remove(watersInReach, *water)) {
+        nearWater = watersInReach.empty() ? nullptr : watersInReach.back();
         NearWaterEvent.Raise();
     }
     if (const auto heap = other.GetComponent<StorageHeap>(); heap && Remove(nearFoodHeaps, *heap))

@@ -108,6 +108,8 @@ private:
 
     Layer waterLayer = Layer::Named("Water");
     Ref<Water> nearWater;
+    /// A stream is many overlapping places to drink, and leaving one is not leaving the stream.
+    std::vector<Ref<Water>> watersInReach;
     float drinkInterval = 2;
     float drinkAbilityInterval = 15;
     float thirstInterval = 300;
