@@ -57,6 +57,7 @@ void Animator::SetController(Asset<AnimatorController> value)
     held = nullptr;
     actions.clear();
     accents.clear();
+    postureWeights.clear();
 }
 
 void Animator::OnCreate()
@@ -73,6 +74,7 @@ void Animator::OnAnimate()
     const float seconds = realTime ? Time::RealDelta() : Time::Delta();
     clock += seconds;
     AdvanceGait(seconds);
+    AdvancePostures(seconds);
     AdvanceActions(seconds);
     posedModel = nullptr;
     if (controller->movesObjects)
@@ -102,6 +104,15 @@ void Animator::AdvanceGait(float seconds)
     stride = std::fmod(stride + seconds * Lerp(slower, pace, share), 1.f);
     if (wasFirstHalf != (stride < 0.5f) && speed > 0 && actions.empty())
         FootfallEvent.Raise();
+}
+
+void Animator::AdvancePostures(float seconds)
+{
+    postureWeights.resize(controller->postures.size());
+    for (std::size_t i = 0; i < postureWeights.size(); ++i) {
+        const bool isWanted = GetBool(controller->postures[i].parameter);
+        postureWeights[i] = MoveTowards(postureWeights[i], isWanted, seconds / controller->blendSeconds);
+    }
 }
 
 const Clip* Animator::WantedAction() const
@@ -147,10 +158,21 @@ std::vector<ClipSample> Animator::Samples() const
         left -= action.weight;
         alive -= action.clip == held ? action.weight : 0;
     }
+    float atEase = 1;
+    for (std::size_t i = 0; i < postureWeights.size(); ++i) {
+        const Clip* clip = controller->postures[i].clip;
+        add(clip, byClock(clip), left * postureWeights[i]);
+        atEase *= 1 - postureWeights[i];
+    }
     const auto& gaits = controller->gaits;
     const auto [faster, share] = gaits.size() > 1 ? GaitBlend() : std::pair<std::size_t, float>(1, 0);
-    for (std::size_t i = faster - 1; i < std::min(faster + 1, gaits.size()); ++i)
-        add(gaits[i].clip, i == 0 ? byClock(gaits[i].clip) : stride, left * (i == faster ? share : 1 - share));
+    for (std::size_t i = faster - 1; i < std::min(faster + 1, gaits.size()); ++i) {
+        const float weight = left * (i == faster ? share : 1 - share);
+        if (i == 0)
+            add(gaits[i].clip, byClock(gaits[i].clip), weight * atEase);
+        else
+            add(gaits[i].clip, stride, weight);
+    }
     for (const Clip* clip : controller->always)
         add(clip, byClock(clip), alive);
     for (const Playing& accent : accents)

@@ -33,6 +33,7 @@ private:
     void OnAnimate() override;
     const Clip* WantedAction() const;
     void AdvanceGait(float seconds);
+    void AdvancePostures(float seconds);
     void AdvanceActions(float seconds);
     /// The index of the faster of the two gaits around the present speed, and its share.
     std::pair<std::size_t, float> GaitBlend() const;
@@ -50,6 +51,8 @@ private:
     const Clip* held = nullptr;
     std::vector<Playing> actions;
     std::vector<Playing> accents;
+    /// One for each of the controller's postures.
+    std::vector<float> postureWeights;
     ObjectPoser poser;
 
     mutable const Model* posedModel = nullptr;

@@ -6,7 +6,7 @@
 AnimatorController::AnimatorController(const Node& description)
 {
     const Node node = Content::Extended(catalogue, description);
-    node.AllowKeys({"extends", "model", "blend", "gaits", "always", "during", "once", "hold"});
+    node.AllowKeys({"extends", "model", "blend", "gaits", "always", "postures", "during", "once", "hold"});
     movesObjects = !node.Find("model");
     blendSeconds = node.Find("blend") ? ReadSize(node["blend"], 1)[0] : 0.15f;
 
@@ -24,6 +24,8 @@ AnimatorController::AnimatorController(const Node& description)
     }
     for (const Node* name : OneOrMany(node, "always"))
         always.push_back(clipNamed(*name));
+    for (const Node& cue : EntriesOf(node, "postures"))
+        postures.push_back({cue.key, clipNamed(cue)});
     for (const Node& cue : EntriesOf(node, "during"))
         during.push_back({cue.key, clipNamed(cue)});
     for (const Node& cue : EntriesOf(node, "once"))

@@ -25,6 +25,8 @@ struct AnimatorController {
     std::vector<Gait> gaits;
     /// Added to everything but a held clip.
     std::vector<const Clip*> always;
+    /// While its boolean is true, each is added to the moving gaits and takes the place of standing still.
+    std::vector<Cue> postures;
     /// The first whose boolean is true takes the place of the gaits.
     std::vector<Cue> during;
     /// Added once to whatever else is playing, at a trigger.

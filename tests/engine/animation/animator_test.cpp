@@ -18,6 +18,7 @@ Driver::Options Puppet()
         {"clips/puppet.yaml", R"(
             puppet_idle: {hand: {y: 1}}
             puppet_run: {hand: {y: 3}}
+            puppet_carry: {hand: {y: 20}}
             puppet_eat: {hand: {y: 10}}
             puppet_bite: {length: 0.5, hand: {y: 100}}
             puppet_die: {loop: false, hand: {y: [0, -5]}}
@@ -26,6 +27,7 @@ Driver::Options Puppet()
             puppet:
               model: puppet
               gaits: [{speed: 0, clip: puppet_idle}, {speed: 1, clip: puppet_run}]
+              postures: {isCarrying: puppet_carry}
               during: {isEating: puppet_eat}
               once: {Attack: puppet_bite}
               hold: {Die: puppet_die, Respawn: ~})"},
@@ -49,6 +51,9 @@ TEST(Animator, FollowsItsParameters)
         float seconds, height;
     } steps[] = {
         {"stands", [] {}, 0.3f, 1},
+        {"stands laden", [&] { animator.SetBool("isCarrying", true); }, 0.3f, 20},
+        {"runs laden", [&] { animator.SetFloat("speed", 1); }, 0.3f, 23},
+        {"puts its load down", [&] { animator.SetBool("isCarrying", false); }, 0.3f, 3},
         {"blends gaits by speed", [&] { animator.SetFloat("speed", 0.5f); }, 0.3f, 2},
         {"bites on the run", [&] { animator.SetTrigger("Attack"); }, 0.3f, 102},
         {"ends the bite", [] {}, 0.3f, 2},

@@ -1,5 +1,6 @@
 #include "game/player/actions/player_picker.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/reflection.h"
 #include "engine/sound/sound_source.h"
@@ -10,9 +11,14 @@
 #include "game/world/burrow/storage.h"
 #include "game/world/items/item.h"
 
-/// Keeps a carried item at the mouth, wherever the animation has put it.
+/// Keeps a carried item at the mouth, wherever the animation has put it, and tells the animation of the load.
 class PlayerPickSlot : public Component {
-    void OnLateFrame() override { Object().SetPose(slotBone->Position(), slotBone->Rotation()); }
+    void OnLateFrame() override
+    {
+        Object().SetPose(slotBone->Position(), slotBone->Rotation());
+        if (const Ref<Animator> animator = slotBone->GetComponentInParent<Animator>())
+            animator->SetBool("isCarrying", !Object().Children().empty());
+    }
 
     Ref<SceneObject> slotBone;
     FIELDS(slotBone)
