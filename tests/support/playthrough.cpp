@@ -56,6 +56,8 @@ bool Playthrough::SitOutWindows()
             Run("tap HelpNext");
         else if (IsShown("HelpClose"))
             Run("tap HelpClose");
+        else if (IsShown("LoadingClose"))
+            Run("tap LoadingClose");
     }
     return wasAny;
 }

@@ -37,6 +37,7 @@ Driver::Options WithBareForest()
 void EnterBareForest(TestGame& game)
 {
     game.Run("until-scene Menu\nset SeasonManager.summerForestScene Bare\ntap PlayButton\nuntil-scene Bare");
+    game.Run("wait 0.3\ntap LoadingClose");
 }
 
 void SlideToTheLeftEnd(TestGame& game, const std::string& row)
@@ -78,8 +79,14 @@ TEST(Menu, PlayShowsTheNextAdviceAndLoadsTheSideThatThePlayerIsOn)
     EXPECT_EQ(OpenWindows(), Names{"HelpWindow"});
     EXPECT_THROW(game.Run("tap HelpWindow"), std::exception);
     EXPECT_EQ(Managers::player->curLoadingAdvice, 0);
+    const std::string advice = game.The<Text>("HelpWindow/Info").text;
 
-    game.Run("until-scene Bare");
+    game.Run("until-scene Bare\nwait 3");
+    EXPECT_EQ(OpenWindows(), Names{"HelpWindow"});
+    EXPECT_EQ(game.The<Text>("HelpWindow/Info").text, advice);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    game.Run("tap LoadingClose");
     EXPECT_EQ(OpenWindows(), Names{"GameWindow"});
     EXPECT_EQ(Time::Scale(), 1);
 }

@@ -1,11 +1,22 @@
 #include "game/ui/menu/loading_panel.h"
 
 #include "engine/scene/reflection.h"
+#include "engine/scene/process_state.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
 #include "game/ui/menu/menu_buttons.h"
 
 REGISTER_COMPONENT(LoadingPanel)
+
+namespace {
+
+/// The interface goes with its scene, so each panel hands its page on to the next.
+struct Handover {
+    std::optional<InfoUnitChain> advice;
+};
+ProcessWide<Handover> handover;
+
+} // namespace
 
 void LoadingPanel::OnInitializeUI()
 {
@@ -18,8 +29,7 @@ void LoadingPanel::OnSceneLoadStart()
     for (SceneObject* button : {backButton, nextButton, closeLoadingButton})
         button->SetActive(false);
     if (!IUCs.empty())
-        iucPanel->OpenPanel(TakeAdvice());
-    closeIUCButton->SetActive(false);
+        ShowAdvice(handover->advice.emplace(TakeAdvice()));
     loadingObj->SetActive(true);
     if (gameWindow->IsOpened())
         gameWindow->BackClose(false);
@@ -27,8 +37,16 @@ void LoadingPanel::OnSceneLoadStart()
 
 void LoadingPanel::OnSceneLoaded()
 {
+    if (const std::optional<InfoUnitChain> advice = std::exchange(handover->advice, std::nullopt))
+        ShowAdvice(*advice);
     loadingObj->SetActive(false);
     closeLoadingButton->SetActive(true);
+}
+
+void LoadingPanel::ShowAdvice(const InfoUnitChain& advice)
+{
+    iucPanel->OpenPanel(advice);
+    closeIUCButton->SetActive(false);
 }
 
 const InfoUnitChain& LoadingPanel::TakeAdvice() const

@@ -5,7 +5,7 @@
 
 class PlayButton;
 
-/// Covers a change of scene with the next piece of advice.
+/// Covers a change of scene with the next piece of advice, which stays until the player has read it.
 class LoadingPanel : public Component, public IInitializableUI {
 public:
     void OnInitializeUI() override;
@@ -14,6 +14,7 @@ public:
 
 private:
     void OnStart() override { OnSceneLoaded(); }
+    void ShowAdvice(const InfoUnitChain& advice);
     const InfoUnitChain& TakeAdvice() const;
 
     Ref<PlayButton> playButton;

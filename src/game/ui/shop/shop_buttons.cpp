@@ -22,9 +22,12 @@ class BuySkinFoodButton : public ShopButton {
     void BuySkinFood()
     {
         PlayClick(sound);
-        Managers::skin->skinBuyer->TryBuySkinFood(ShownSkin());
+        if (Managers::skin->skinBuyer->TryBuySkinFood(ShownSkin()) && sound)
+            sound->PlayOneShot(boughtClip, 1);
     }
 
+    Asset<SoundClip> boughtClip;
+    MORE_FIELDS(ShopButton, boughtClip)
     OPERATIONS(BuySkinFood)
 };
 

@@ -113,7 +113,7 @@ TEST(Tutorial, TheFirstStepInASceneRecallsTheMostPressingThing)
         {"ForestHole_Lobby", "20", "false", {"getSpouseIU1Info"}},
         {"ForestHole_Lobby", "20", "true", {"cottageIU1Info"}},
         {"House_Lobby", "20", "true", {"makeChildIU1Info"}},
-        {"House_Lobby", "11", "true", {}},
+        {"House_Lobby", "14", "true", {}},
     };
     for (const auto& [visited, level, isMarried, chains] : cases) {
         Pupil game;
