@@ -93,7 +93,9 @@ TEST(EdgeMarkers, HeartsLeadToTheSweetheartFromComingOfAgeUntilTheWedding)
 Interface: GameInterface
 BedroomArrival: { at: [50, 0, 0] }
 Posy: { extends: Flower, at: [0, 0, 32] }
-Sweethearts: { WifeSpawner: {}, children: { Courting: { extends: Courting, at: [0, 0, 40] } } })");
+Sweethearts:
+  WifeSpawner: {}
+  children: { Courting: { extends: Courting, at: [0, 0, 40], with: { seatMaterial: ~ } } })");
     const Image& marker = game.The<Image>("WifeMarker");
     const auto hearts = [&] {
         game.Run("wait 1.2\ntap MapButton\nwait 0.3");
