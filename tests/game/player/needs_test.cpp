@@ -23,6 +23,7 @@ TEST(Leveling, OneGainCanGiveSeveralLevelsAndIsBoosted)
     PlayerGame game;
     LevelingData& data = Managers::player->levelingData;
     data.levelRanges = {{100, 1, 2}, {200, 3, 4}};
+    data.InitMaxExp();
     int levelUps = 0, reported = 0;
     data.LvlUpEvent.Subscribe(&game, [&] { ++levelUps; });
     data.ExpGain(-250, [&](int levels) { reported = levels; });
