@@ -41,7 +41,7 @@ Deed GrowTo(int level)
 {
     return [level] {
         for (LevelingData& leveling = Managers::player->levelingData; leveling.curLevel < level;)
-            leveling.ExpGain(leveling.maxExp);
+            leveling.ExpGain(leveling.maxExp / 4); // so that no boost can skip a level
     };
 }
 
