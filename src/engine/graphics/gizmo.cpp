@@ -1,5 +1,6 @@
 #include "engine/graphics/gizmo.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scenes.h"
 
@@ -33,8 +34,8 @@ void GizmoLines::Circle(Vec3 center, float radius, Color color, Vec3 axis)
     constexpr float stepAngle = 15;
     const Vec3 spoke = FromToRotation(worldUp, axis) * worldRight * radius;
     for (int step = 0; step * stepAngle < 360; ++step)
-        Line(center + AngleAxis(step * stepAngle, axis) * spoke, center + AngleAxis((step + 1) * stepAngle, axis) * spoke,
-             color);
+        Line(center + AngleAxis(step * stepAngle, axis) * spoke,
+             center + AngleAxis((step + 1) * stepAngle, axis) * spoke, color);
 }
 
 void GizmoLines::Sphere(Vec3 center, float radius, Color color)
@@ -61,5 +62,15 @@ void Gizmo::DrawGizmos(GizmoLines& lines) const
     case Shape::Box: return lines.Box({Position(), Object().Rotation(), size}, color);
     case Shape::Circle: return lines.Circle(Position(), size.x / 2, color);
     case Shape::Arrow: return lines.Arrow(Position(), Position() + Object().Forward() * size.z, color);
+    case Shape::Collider: return OutlineCollider(lines);
     }
+}
+
+void Gizmo::OutlineCollider(GizmoLines& lines) const
+{
+    const Transform& world = Object().World();
+    if (const auto ball = GetComponent<SphereCollider>())
+        lines.Sphere(world.Apply(ball->center), ball->radius * world.scale.x, color);
+    if (const auto box = GetComponent<BoxCollider>())
+        lines.Box({world.Apply(box->center), world.rotation, box->size * world.scale}, color);
 }

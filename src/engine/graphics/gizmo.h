@@ -34,11 +34,14 @@ public:
 /// A marker that data puts on any object.
 class Gizmo : public Component, public IGizmoSource {
 public:
-    NESTED_ENUM(Shape, Sphere, Box, Circle, Arrow)
+    /// `Collider` outlines the object's own ball or box, and ignores `size`.
+    NESTED_ENUM(Shape, Sphere, Box, Circle, Arrow, Collider)
 
     void DrawGizmos(GizmoLines& lines) const override;
 
 private:
+    void OutlineCollider(GizmoLines& lines) const;
+
     Shape shape = Shape::Sphere;
     Color color{1, 0.2f, 0.8f};
     Vec3 size{1};

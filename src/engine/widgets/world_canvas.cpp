@@ -1,6 +1,7 @@
 #include "engine/widgets/world_canvas.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/reflection.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@ std::optional<WidgetFrame> WorldCanvas::Frame() const
         return std::nullopt;
     const Vec3 center = camera->WorldToScreen(Position());
     if (center.z < nearest)
+        return std::nullopt;
+    if (Physics::Raycast(camera->Position(), (Position() - camera->Position()) / Depth(), Depth(), hiddenBy))
         return std::nullopt;
 
     // The canvas is small, so it is drawn without perspective across itself.

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/canvas.h"
 
-/// A canvas that stands in the world, centred on its object and facing its -z. Nothing in the world hides it.
+/// A canvas that stands in the world, centred on its object and facing its -z. It is drawn over the world.
 class WorldCanvas : public Canvas {
 public:
     std::optional<WidgetFrame> Frame() const override;
@@ -12,7 +12,9 @@ public:
     float unit = 0.01f;
     /// It is not shown to a camera further away than this.
     float range = 40;
-    FIELDS(size, unit, range)
+    /// Nor while a solid of these layers lies between its middle and the camera.
+    LayerMask hiddenBy;
+    FIELDS(size, unit, range, hiddenBy)
 
 private:
     float Depth() const override;

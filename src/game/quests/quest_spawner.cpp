@@ -19,6 +19,11 @@ namespace {
 /// After a completion, and after a search that found nothing.
 constexpr float fixedPause = 3;
 
+int& CurSceneQuestCounter()
+{
+    return Managers::quest->curSceneQuestCounter;
+}
+
 bool IsImportant(const IQuest& quest)
 {
     return quest.Category() == QuestCategory::Important;
@@ -89,7 +94,7 @@ void QuestSpawner::OnPlayerChangeScene(LocationType /*prevLoc*/, LocationType ne
         // A chain between two of its quests has nothing to cancel, but must not go on where it cannot be done.
         m_curQuest = nullptr;
     }
-    Managers::quest->curSceneQuestCounter = 0;
+    CurSceneQuestCounter() = 0;
 }
 
 void QuestSpawner::OnQuestEvent(QuestEventType type, const QuestEventArgs& args)
@@ -177,7 +182,7 @@ void QuestSpawner::OnQuestComplete()
     if (!m_curQuest.As<QuestChainBehaviour>())
         m_curQuest = nullptr;
     CheckQuestChainCancel();
-    ++Managers::quest->curSceneQuestCounter;
+    ++CurSceneQuestCounter();
     StartRoutine(ChooseAfter(fixedPause));
 }
 
@@ -195,7 +200,7 @@ void QuestSpawner::OnQuestCancel()
     IQuest& quest = *m_curQuest;
     QuestCancelEvent.Raise(quest);
     if (quest.Id() == QuestId::VisitTheForest || quest.Id() == QuestId::HouseEnter)
-        Managers::quest->curSceneQuestCounter = 0;
+        CurSceneQuestCounter() = 0;
     DropCurQuest();
     StartRoutine(ChooseAfter(pauseBetweenQuest));
 }

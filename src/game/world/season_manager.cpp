@@ -64,11 +64,18 @@ float SeasonChanger::CurSeasonDuration() const
 void SeasonChanger::TryChangeSeason()
 {
     SeasonManager& season = *Managers::season;
-    const LocationType location = Managers::player->CurLocation();
-    if (!season.isTimeChangeSeason || !HasAny(location, bedroomMask))
+    if (!season.isTimeChangeSeason || !HasAny(Managers::player->CurLocation(), bedroomMask))
         return;
     season.curSeason = season.curSeason == SeasonType::Summer ? SeasonType::Winter : SeasonType::Summer;
     ChangeSeasonEvent.Raise();
-    Scenes::LoadInBackground(season.SceneOf(location));
+    StartRoutine(WakeInNewSeason());
     season.isTimeChangeSeason = false;
+}
+
+Routine SeasonChanger::WakeInNewSeason()
+{
+    // The windows of the sleep and of the family's haul would go with the scene. No step is taken while they are open.
+    co_await NextStep();
+    if (Managers::player->playerGO)
+        Scenes::LoadInBackground(Managers::season->SceneOf(Managers::player->CurLocation()));
 }

@@ -48,6 +48,7 @@ private:
     void OnFrame() override;
     void OnPlayerSpawned(SceneObject& player);
     float CurSeasonDuration() const;
+    Routine WakeInNewSeason();
 
     float summerDurationNovice = 1200;
     float summerDurationExperienced = 900;

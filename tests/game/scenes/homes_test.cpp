@@ -2,10 +2,12 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/world_canvas.h"
 #include "game/core/managers.h"
 #include "game/player/needs/player_damage_taker.h"
 #include "game/player/player_manager.h"
 #include "game/ui/building/building_panel.h"
+#include "game/ui/events/important_events_panel.h"
 #include "game/world/burrow/holes_manager.h"
 #include "game/world/burrow/sites.h"
 #include "game/world/items/items_manager.h"
@@ -72,6 +74,17 @@ TEST(Homes, FoodCarriedHomeGrowsAHeapThatCanBeEatenFrom)
     EXPECT_FALSE(game.IsShown("StorageFoodPanel"));
 }
 
+TEST(Homes, AWallHidesTheSignsBehindIt)
+{
+    TestGame game(R"(
+Eye: { tag: MainCamera, Camera: {} }
+Wall: { layer: Floor, at: [0, 0, 5], BoxCollider: { size: [4, 4, 1] } }
+Sign: { extends: HeapSign, at: [0, 0, 10], with: { piece: item_hay } })");
+    EXPECT_FALSE(game.The<WorldCanvas>().Frame());
+    game.Target("Sign").SetPosition({5, 0, 10});
+    EXPECT_TRUE(game.The<WorldCanvas>().Frame());
+}
+
 TEST(Homes, TheNestIsBuiltUpgradedWornOutAndRepaired)
 {
     Playthrough game;
@@ -92,6 +105,10 @@ TEST(Homes, TheNestIsBuiltUpgradedWornOutAndRepaired)
     EXPECT_EQ(game.The<Text>("StandingNest/Figure").text, "7.5/100");
     SleepInNest(game);
     EXPECT_FALSE(game.IsShown("ForestNest/Level2"));
+    EXPECT_FALSE(game.IsShown("RepairMarker")) << "the panel has taken its place";
+    game.Play("walk-to BedroomArrival");
+    EXPECT_TRUE(game.IsShown("RepairMarker"));
+    game.Play("walk-to ForestNest");
 
     const int hay = Stored(ItemType::Hay);
     game.Play("tap RebuildNest\nwait 0.3\ntap RepairButton\ntap RepairButton\ntap RepairWindow/Close");
@@ -101,6 +118,7 @@ TEST(Homes, TheNestIsBuiltUpgradedWornOutAndRepaired)
     game.ComeBackLater();
     EXPECT_TRUE(game.IsShown("ForestNest/Level2"));
     EXPECT_NEAR(NestDurability(), 50, 0.5f);
+    EXPECT_TRUE(game.IsShown("RepairMarker"));
 }
 
 TEST(Homes, AStatueGivesItsBonusAndATunnelANewWayIn)
@@ -136,7 +154,7 @@ TEST(Homes, ATripToTheCottageBringsACoinAndTheWayBackGoldCheese)
     EXPECT_EQ(Stored(ItemType::Coin), 1);
 
     game.GoOut();
-    game.Play("walk-to RuinItem\ntap RuinButton");
+    game.Play("walk-to RuinItem\ntap RuinButton\nwait 0.5\ntap CancelButton\nwait 2.5\ntap RuinButton");
     const LevelingData& leveling = Managers::player->levelingData;
     const auto experience = [&] { return std::pair(leveling.curLevel, leveling.curExp); };
     const auto beforeGnawing = experience();
@@ -161,8 +179,11 @@ TEST(Homes, WinterComesWithSleepAndIsColdOutside)
     EXPECT_FALSE(game.IsShown("HeatBar/Shown"));
     game.GoIn();
     game.Play("set SeasonManager.curSeasonCoolodwn 5000");
+    int wakings = 0;
+    game.The<ImportantEventsPanel>().SleepEndEvent.Subscribe(&game, [&] { ++wakings; });
     SleepInNest(game);
     game.Play("until-scene ForestWinter\nwait 0.5");
+    EXPECT_EQ(wakings, 1) << "the sleep's window, after which the family shows its haul, ends before the scene does";
     EXPECT_TRUE(game.IsShown("HeatBar/Shown"));
 
     game.GoOut();

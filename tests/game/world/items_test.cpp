@@ -1,3 +1,4 @@
+#include "engine/graphics/gizmo.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/physics/collider.h"
 #include "game/family/family_manager.h"
@@ -20,12 +21,12 @@ std::string AcornsAt(const std::string& places, int fewest = 1, int most = 1)
     return R"(
 Acorns:
   extends: Spawner
-  children: { Points: { extends: SpawnPoints, with: { places: )" +
-        places + R"( } } }
+  children: { Points: { extends: SpawnPoints, with: { places: )"
+        + places + R"( } } }
   ItemSpawner:
     objectPool: Pool
-    spawnItems: [{ prefab: Corn, spawnPointsParent: Points, nextSpawnInterval: 10, minItemsCount: )" +
-        std::to_string(fewest) + ", maxItemsCount: " + std::to_string(most) + " }]";
+    spawnItems: [{ prefab: Corn, spawnPointsParent: Points, nextSpawnInterval: 10, minItemsCount: )"
+        + std::to_string(fewest) + ", maxItemsCount: " + std::to_string(most) + " }]";
 }
 
 bool IsTouchable(const Component& thing)
@@ -66,6 +67,20 @@ TEST(ItemSpawner, APickedPointRestsOnceItsItemIsUsedAndThenGetsTheSameObjectBack
     EXPECT_EQ(acorn->Position(), Vec3(10, 0, 0));
     EXPECT_EQ(acorn->Object().LocalScale().x, 1);
     EXPECT_TRUE(IsTouchable(*acorn));
+}
+
+TEST(Gizmos, MarkSpawnPointsZonesAndTeleportsInPlay)
+{
+    for (const char* thing : {"extends: ForestItemSpawner, with: { Hay: [[40, 0, 0]] }",
+                              "extends: FlowerSpawner, with: { places: [[40, 0, 0]] }",
+                              "extends: SpecialItemSpawner, with: { Coin: [[40, 0, 0]] }",
+                              "extends: GnawableSpawner, with: { Gnawable1: [[40, 0, 0]] }",
+                              "extends: ExploreArea, at: [60, 0, 0], with: { radius: 20 }",
+                              "extends: LocationTrigger, at: [45, 5, 5]", "extends: Teleport, with: { to: Far }"}) {
+        SmallWorld world(std::string("Far: { at: [40, 0, 0] }\nThing: { ") + thing + " }");
+        const auto isThere = [](const GizmoLines::End& end) { return Distance(end.position, Vec3(40, 0, 0)) < 1; };
+        EXPECT_TRUE(std::ranges::any_of(GizmoLines::OfScene().ends, isThere)) << thing;
+    }
 }
 
 TEST(Item, IsHiddenAndThenRemovedAsTheMouseGoesAway)
@@ -138,7 +153,10 @@ TEST(GiftSpawner, FillsEveryPointForCourtingAndKeepsTheOldestAfterTheWedding)
     world.Wait(5);
     EXPECT_EQ(world.Lying(Flower).size(), 5u);
 
+    bool isForgotten = false;
+    world.Lying(Flower).back()->DestroyEvent.Subscribe(&world, [&] { isForgotten = true; });
     world.The<GiftSpawner>().UnspawnExcessGifts();
+    EXPECT_TRUE(isForgotten);
     ASSERT_EQ(world.Lying(Flower).size(), 3u);
     EXPECT_EQ(world.Lying(Flower).back()->Position().x, 310);
 }
@@ -148,10 +166,15 @@ TEST(SpecialItems, ReturnWhenLeftLyingAndRunOutForGood)
     SmallWorld world("Loot: { extends: SpecialItemSpawner, with: { Spounge: [[200, 0, 0]], "
                      "Handkerchief: [[1, 0, 0], [2, 0, 0], [3, 0, 0], [4, 0, 0]] } }");
     Item& sponge = *world.Lying(Spounge).at(0);
-    sponge.Pick(world.Mouse());
-    sponge.Drop();
-    world.Wait(17);
-    EXPECT_EQ(sponge.Position(), Vec3(200, 0, 0));
+    for (const float mouseAway : {0.0f, 150.0f}) {
+        world.MoveTo({199, 0, 0});
+        world.Wait(2);
+        sponge.Pick(world.Mouse());
+        sponge.Drop();
+        world.MoveTo({199 - mouseAway, 0, 0});
+        world.Wait(17);
+        EXPECT_EQ(sponge.Position(), Vec3(200, 0, 0)) << "with the mouse " << mouseAway << " away";
+    }
 
     world.Lying(Handkerchief).at(1)->SelfDestroy();
     world.SaveAndRestart();

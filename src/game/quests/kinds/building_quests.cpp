@@ -40,7 +40,11 @@ bool Concerns(const QuestEventArgs& args, ConstructionType buildings)
 class ConstructionQuest : public DeedQuest {
 protected:
     ConstructionQuest(QuestId questId, ConstructionType type, int level = 0)
-        : DeedQuest(questId, QuestEventType::UpgradeBuilding), building(type), lvlToStart(level) {}
+        : DeedQuest(questId, QuestEventType::UpgradeBuilding)
+        , building(type)
+        , lvlToStart(level)
+    {
+    }
 
     bool IsOldEnough() const { return PlayerLevel() >= lvlToStart; }
 
@@ -61,13 +65,22 @@ struct BuildQuest : ConstructionQuest {
 };
 
 struct BuildForestNestQuest : BuildQuest {
-    BuildForestNestQuest() : BuildQuest(QuestId::BuildForestNest, forestNest) {}
+    BuildForestNestQuest()
+        : BuildQuest(QuestId::BuildForestNest, forestNest)
+    {
+    }
 
-    bool CanStart(int needProgress) const override { return BuildQuest::CanStart(needProgress) && IsOnSideOf(building); }
+    bool CanStart(int needProgress) const override
+    {
+        return BuildQuest::CanStart(needProgress) && IsOnSideOf(building);
+    }
 };
 
 struct BuildHouseNestQuest : BuildQuest {
-    BuildHouseNestQuest() : BuildQuest(QuestId::BuildHouseNest, houseNest) {}
+    BuildHouseNestQuest()
+        : BuildQuest(QuestId::BuildHouseNest, houseNest)
+    {
+    }
 
     bool CanStart(int needProgress) const override
     {
@@ -76,31 +89,52 @@ struct BuildHouseNestQuest : BuildQuest {
 };
 
 struct BuildWaterStorageQuest : BuildQuest {
-    BuildWaterStorageQuest() : BuildQuest(QuestId::BuildWaterStorage, ConstructionType::Forest_WaterStorage_Statue, 35) {}
+    BuildWaterStorageQuest()
+        : BuildQuest(QuestId::BuildWaterStorage, ConstructionType::Forest_WaterStorage_Statue, 35)
+    {
+    }
 };
 
 struct BuildVelunorQuest : BuildQuest {
-    BuildVelunorQuest() : BuildQuest(QuestId::BuildVelunor, ConstructionType::Forest_Velunor_Statue, 35) {}
+    BuildVelunorQuest()
+        : BuildQuest(QuestId::BuildVelunor, ConstructionType::Forest_Velunor_Statue, 35)
+    {
+    }
 };
 
 struct BuildTreeQuest : BuildQuest {
-    BuildTreeQuest() : BuildQuest(QuestId::BuildTree, ConstructionType::Forest_Tree_Statue, 35) {}
+    BuildTreeQuest()
+        : BuildQuest(QuestId::BuildTree, ConstructionType::Forest_Tree_Statue, 35)
+    {
+    }
 };
 
 struct BuildHeartQuest : BuildQuest {
-    BuildHeartQuest() : BuildQuest(QuestId::BuildHeart, ConstructionType::Forest_Heart_Statue, 5) {}
+    BuildHeartQuest()
+        : BuildQuest(QuestId::BuildHeart, ConstructionType::Forest_Heart_Statue, 5)
+    {
+    }
 };
 
 struct BuildDuckOnWashclothQuest : BuildQuest {
-    BuildDuckOnWashclothQuest() : BuildQuest(QuestId::BuildDuckOnWashcloth, ConstructionType::House_SpoungeDuck_Statue, 20) {}
+    BuildDuckOnWashclothQuest()
+        : BuildQuest(QuestId::BuildDuckOnWashcloth, ConstructionType::House_SpoungeDuck_Statue, 20)
+    {
+    }
 };
 
 struct BuildMoneybagQuest : BuildQuest {
-    BuildMoneybagQuest() : BuildQuest(QuestId::BuildMoneybag, ConstructionType::House_Moneybag_Statue, 35) {}
+    BuildMoneybagQuest()
+        : BuildQuest(QuestId::BuildMoneybag, ConstructionType::House_Moneybag_Statue, 35)
+    {
+    }
 };
 
 struct BuildMousetrapQuest : BuildQuest {
-    BuildMousetrapQuest() : BuildQuest(QuestId::BuildMousetrap, ConstructionType::House_Mousetrap_Statue, 20) {}
+    BuildMousetrapQuest()
+        : BuildQuest(QuestId::BuildMousetrap, ConstructionType::House_Mousetrap_Statue, 20)
+    {
+    }
 };
 
 /// Open one more way into a burrow. It is offered while any of the entrances in `building` is missing.
@@ -116,7 +150,10 @@ struct EntranceQuest : ConstructionQuest {
 
 /// The fourth tunnel is never asked for, but it will do.
 struct DigTunnelQuest : EntranceQuest {
-    DigTunnelQuest() : EntranceQuest(QuestId::DigTunnel, firstThree, 5) {}
+    DigTunnelQuest()
+        : EntranceQuest(QuestId::DigTunnel, firstThree, 5)
+    {
+    }
 
     bool Counts(const QuestEventArgs& args) const override { return Concerns(args, tunnelsMask); }
 
@@ -127,11 +164,15 @@ struct DigTunnelQuest : EntranceQuest {
 };
 
 struct GnawTheWallQuest : EntranceQuest {
-    GnawTheWallQuest() : EntranceQuest(QuestId::GnawTheWall, both, 10) {}
+    GnawTheWallQuest()
+        : EntranceQuest(QuestId::GnawTheWall, both, 10)
+    {
+    }
 
     bool Counts(const QuestEventArgs& args) const override { return Concerns(args, wallsMask); }
 
-    static constexpr ConstructionType both = ConstructionType::House_HoleEntrance1 | ConstructionType::House_HoleEntrance2;
+    static constexpr ConstructionType both =
+        ConstructionType::House_HoleEntrance1 | ConstructionType::House_HoleEntrance2;
     ConstructionType wallsMask = both;
     MORE_FIELDS(ConstructionQuest, wallsMask)
 };
@@ -147,15 +188,24 @@ struct UpgradeQuest : ConstructionQuest {
 };
 
 struct UpgradeForestNestQuest : UpgradeQuest {
-    UpgradeForestNestQuest() : UpgradeQuest(QuestId::UpgradeForestNest, forestNest, 15) {}
+    UpgradeForestNestQuest()
+        : UpgradeQuest(QuestId::UpgradeForestNest, forestNest, 15)
+    {
+    }
 };
 
 struct UpgradeHouseNestQuest : UpgradeQuest {
-    UpgradeHouseNestQuest() : UpgradeQuest(QuestId::UpgradeHouseNest, houseNest, 20) {}
+    UpgradeHouseNestQuest()
+        : UpgradeQuest(QuestId::UpgradeHouseNest, houseNest, 20)
+    {
+    }
 };
 
 struct UpgradeForestStorage : UpgradeQuest {
-    UpgradeForestStorage() : UpgradeQuest(QuestId::UpgradeForestStorage, ConstructionType::Forest_Storage) {}
+    UpgradeForestStorage()
+        : UpgradeQuest(QuestId::UpgradeForestStorage, ConstructionType::Forest_Storage)
+    {
+    }
 };
 
 /// Mend a worn nest until it is as good as new.
@@ -164,17 +214,16 @@ public:
     bool CanStart(int) const final { return IsBuilt(nest) && Durability() < durableToStart && IsOnSideOf(nest); }
 
 protected:
-    RepairNestQuest(QuestId questId, ConstructionType type) : QuestBehaviour(questId), nest(type) {}
+    RepairNestQuest(QuestId questId, ConstructionType type)
+        : QuestBehaviour(questId)
+        , nest(type)
+    {
+    }
 
 private:
     static constexpr float asNew = 100;
 
-    float Durability() const
-    {
-        // A nest gets its record when its burrow is first loaded.
-        const HolesManager::RepairableState* state = Managers::holes->FindRepairable(nest);
-        return state ? state->curDurable : asNew;
-    }
+    float Durability() const { return Managers::holes->FindRepairable(nest)->curDurable; }
 
     void StartQuest() final
     {
@@ -194,11 +243,17 @@ private:
 };
 
 struct RepairForestNestQuest : RepairNestQuest {
-    RepairForestNestQuest() : RepairNestQuest(QuestId::RepairForestNest, forestNest) {}
+    RepairForestNestQuest()
+        : RepairNestQuest(QuestId::RepairForestNest, forestNest)
+    {
+    }
 };
 
 struct RepairHouseNestQuest : RepairNestQuest {
-    RepairHouseNestQuest() : RepairNestQuest(QuestId::RepairHouseNest, houseNest) {}
+    RepairHouseNestQuest()
+        : RepairNestQuest(QuestId::RepairHouseNest, houseNest)
+    {
+    }
 };
 
 // Chains that lead to a new building, to a change in the burrow itself, and to a repair.
@@ -209,7 +264,10 @@ class RepairBuildingQC : public QuestChainBehaviour {};
 /// Leads to a nest's first upgrade, while the mouse is on its side.
 class UpgradeNestQC : public QuestChainBehaviour {
 protected:
-    explicit UpgradeNestQC(ConstructionType type) : nest(type) {}
+    explicit UpgradeNestQC(ConstructionType type)
+        : nest(type)
+    {
+    }
 
 private:
     bool ChainValidTest() const final
@@ -224,12 +282,21 @@ private:
 };
 
 struct UpgradeForestNestQC : UpgradeNestQC {
-    UpgradeForestNestQC() : UpgradeNestQC(forestNest) {}
+    UpgradeForestNestQC()
+        : UpgradeNestQC(forestNest)
+    {
+    }
 };
 
 struct UpgradeHouseNestQC : UpgradeNestQC {
-    UpgradeHouseNestQC() : UpgradeNestQC(houseNest) {}
+    UpgradeHouseNestQC()
+        : UpgradeNestQC(houseNest)
+    {
+    }
 };
 
-REGISTER_COMPONENT(BuildForestNestQuest, BuildHouseNestQuest, BuildWaterStorageQuest, BuildVelunorQuest, BuildTreeQuest, BuildHeartQuest, BuildDuckOnWashclothQuest, BuildMoneybagQuest, BuildMousetrapQuest, DigTunnelQuest, GnawTheWallQuest, UpgradeForestNestQuest, UpgradeHouseNestQuest, UpgradeForestStorage, RepairForestNestQuest, RepairHouseNestQuest)
+REGISTER_COMPONENT(BuildForestNestQuest, BuildHouseNestQuest, BuildWaterStorageQuest, BuildVelunorQuest, BuildTreeQuest,
+                   BuildHeartQuest, BuildDuckOnWashclothQuest, BuildMoneybagQuest, BuildMousetrapQuest, DigTunnelQuest,
+                   GnawTheWallQuest, UpgradeForestNestQuest, UpgradeHouseNestQuest, UpgradeForestStorage,
+                   RepairForestNestQuest, RepairHouseNestQuest)
 REGISTER_COMPONENT(BuildQC, RemasterBuildQC, RepairBuildingQC, UpgradeForestNestQC, UpgradeHouseNestQC)

@@ -11,21 +11,26 @@
 
 /// A quest about the stores of some kinds of item, taken together.
 class StorageQuest : public QuestBehaviour {
+    using Store = HolesManager::StorageRes;
+
 protected:
-    StorageQuest(QuestId questId, ItemType items) : QuestBehaviour(questId), kinds(items) {}
+    StorageQuest(QuestId questId, ItemType items)
+        : QuestBehaviour(questId)
+        , kinds(items)
+    {
+    }
 
     virtual ItemType Kinds() const { return kinds; }
     /// Something was added to or taken from any store.
     virtual void OnStorageEvent(QuestEventType type, const QuestEventArgs& args);
 
-    float Stock() const { return Sum(&HolesManager::StorageRes::curCount); }
-    float Capacity() const { return Sum(&HolesManager::StorageRes::maxCount); }
+    float Stock() const { return static_cast<float>(Managers::holes->Sum(Kinds(), &Store::curCount)); }
+    float Capacity() const { return static_cast<float>(Managers::holes->Sum(Kinds(), &Store::maxCount)); }
     /// For the things that the cottage has only so many of.
     bool IsAnyLeft() const;
 
 private:
     void EventProcessing(QuestEventType type, const QuestEventArgs& args) final;
-    float Sum(int HolesManager::StorageRes::*count) const;
 
     ItemType kinds;
 };
@@ -42,14 +47,6 @@ void StorageQuest::OnStorageEvent(QuestEventType type, const QuestEventArgs& arg
     if (type == QuestEventType::AddItem && brought && HasAny(brought->type, Kinds()))
         SetCurLocalProgress(CurLocalProgress() + static_cast<float>(brought->value));
     UpdateProgress();
-}
-
-float StorageQuest::Sum(int HolesManager::StorageRes::*count) const
-{
-    int sum = 0;
-    for (const HolesManager::StorageRes& store : Managers::holes->storageResources)
-        sum += HasAny(store.type, Kinds()) ? store.*count : 0;
-    return static_cast<float>(sum);
 }
 
 bool StorageQuest::IsAnyLeft() const
@@ -76,25 +73,40 @@ private:
 };
 
 struct CollectFoodQuest : StockQuest {
-    CollectFoodQuest() : StockQuest(QuestId::CollectFood, ItemType::None) {}
+    CollectFoodQuest()
+        : StockQuest(QuestId::CollectFood, ItemType::None)
+    {
+    }
 
     ItemType Kinds() const override { return Managers::holes->FoodMask(); }
 };
 
 struct CollectBranchQuest : StockQuest {
-    CollectBranchQuest() : StockQuest(QuestId::CollectBranch, ItemType::Branch) {}
+    CollectBranchQuest()
+        : StockQuest(QuestId::CollectBranch, ItemType::Branch)
+    {
+    }
 };
 
 struct CollectHayQuest : StockQuest {
-    CollectHayQuest() : StockQuest(QuestId::CollectHay, ItemType::Hay) {}
+    CollectHayQuest()
+        : StockQuest(QuestId::CollectHay, ItemType::Hay)
+    {
+    }
 };
 
 struct CollectPaperQuest : StockQuest {
-    CollectPaperQuest() : StockQuest(QuestId::CollectPaper, ItemType::Paper) {}
+    CollectPaperQuest()
+        : StockQuest(QuestId::CollectPaper, ItemType::Paper)
+    {
+    }
 };
 
 struct CollectThreadQuest : StockQuest {
-    CollectThreadQuest() : StockQuest(QuestId::CollectThread, ItemType::Thread) {}
+    CollectThreadQuest()
+        : StockQuest(QuestId::CollectThread, ItemType::Thread)
+    {
+    }
 };
 
 /// Bring a few of one food. A piece counts once whatever it is worth, and eating takes nothing back.
@@ -132,27 +144,45 @@ private:
 };
 
 struct CollectCornQuest : BringFoodQuest {
-    CollectCornQuest() : BringFoodQuest(QuestId::CollectCorn, ItemType::Corn) {}
+    CollectCornQuest()
+        : BringFoodQuest(QuestId::CollectCorn, ItemType::Corn)
+    {
+    }
 };
 
 struct CollectMushroomQuest : BringFoodQuest {
-    CollectMushroomQuest() : BringFoodQuest(QuestId::CollectMushroom, ItemType::MushroomGood) {}
+    CollectMushroomQuest()
+        : BringFoodQuest(QuestId::CollectMushroom, ItemType::MushroomGood)
+    {
+    }
 };
 
 struct CollectBerriesQuest : BringFoodQuest {
-    CollectBerriesQuest() : BringFoodQuest(QuestId::CollectBerries, ItemType::Berry) {}
+    CollectBerriesQuest()
+        : BringFoodQuest(QuestId::CollectBerries, ItemType::Berry)
+    {
+    }
 };
 
 struct CollectBreadQuest : BringFoodQuest {
-    CollectBreadQuest() : BringFoodQuest(QuestId::CollectBread, ItemType::Bread) {}
+    CollectBreadQuest()
+        : BringFoodQuest(QuestId::CollectBread, ItemType::Bread)
+    {
+    }
 };
 
 struct CollectCheeseQuest : BringFoodQuest {
-    CollectCheeseQuest() : BringFoodQuest(QuestId::CollectCheese, ItemType::Cheese) {}
+    CollectCheeseQuest()
+        : BringFoodQuest(QuestId::CollectCheese, ItemType::Cheese)
+    {
+    }
 };
 
 struct CollectCatFoodQuest : BringFoodQuest {
-    CollectCatFoodQuest() : BringFoodQuest(QuestId::CollectCatFood, ItemType::CatFood) {}
+    CollectCatFoodQuest()
+        : BringFoodQuest(QuestId::CollectCatFood, ItemType::CatFood)
+    {
+    }
 };
 
 /// Have a stolen thing in the store.
@@ -166,13 +196,19 @@ private:
 };
 
 struct StealDuckToyQuest : StealOneQuest {
-    StealDuckToyQuest() : StealOneQuest(QuestId::StealDuckToy, ItemType::DuckToy) {}
+    StealDuckToyQuest()
+        : StealOneQuest(QuestId::StealDuckToy, ItemType::DuckToy)
+    {
+    }
 
     bool CanStart(int needProgress) const override { return IsAnyLeft() && Asked(needProgress) > CurProgress(); }
 };
 
 struct StealSpoungeQuest : StealOneQuest {
-    StealSpoungeQuest() : StealOneQuest(QuestId::StealSpounge, ItemType::Spounge) {}
+    StealSpoungeQuest()
+        : StealOneQuest(QuestId::StealSpounge, ItemType::Spounge)
+    {
+    }
 
     bool CanStart(int needProgress) const override { return IsAnyLeft() && Asked(needProgress) > Stock(); }
 };
@@ -195,11 +231,17 @@ private:
 };
 
 struct StealHandkerchiefQuest : StealManyQuest {
-    StealHandkerchiefQuest() : StealManyQuest(QuestId::StealHandkerchief, ItemType::Handkerchief) {}
+    StealHandkerchiefQuest()
+        : StealManyQuest(QuestId::StealHandkerchief, ItemType::Handkerchief)
+    {
+    }
 };
 
 struct StealMousetrapQuest : StealManyQuest {
-    StealMousetrapQuest() : StealManyQuest(QuestId::StealMousetrap, ItemType::None) {}
+    StealMousetrapQuest()
+        : StealManyQuest(QuestId::StealMousetrap, ItemType::None)
+    {
+    }
 
     ItemType Kinds() const override { return mousetrapMask; }
 
@@ -209,9 +251,15 @@ struct StealMousetrapQuest : StealManyQuest {
 
 /// Coins that were stored before the quest do not count.
 struct StealCoinQuest : StealManyQuest {
-    StealCoinQuest() : StealManyQuest(QuestId::StealCoin, ItemType::Coin) {}
+    StealCoinQuest()
+        : StealManyQuest(QuestId::StealCoin, ItemType::Coin)
+    {
+    }
 
     void StartQuest() override { UpdateProgress(); }
 };
 
-REGISTER_COMPONENT(CollectFoodQuest, CollectBranchQuest, CollectHayQuest, CollectPaperQuest, CollectThreadQuest, CollectCornQuest, CollectMushroomQuest, CollectBerriesQuest, CollectBreadQuest, CollectCheeseQuest, CollectCatFoodQuest, StealDuckToyQuest, StealSpoungeQuest, StealHandkerchiefQuest, StealMousetrapQuest, StealCoinQuest)
+REGISTER_COMPONENT(CollectFoodQuest, CollectBranchQuest, CollectHayQuest, CollectPaperQuest, CollectThreadQuest,
+                   CollectCornQuest, CollectMushroomQuest, CollectBerriesQuest, CollectBreadQuest, CollectCheeseQuest,
+                   CollectCatFoodQuest, StealDuckToyQuest, StealSpoungeQuest, StealHandkerchiefQuest,
+                   StealMousetrapQuest, StealCoinQuest)

@@ -5,6 +5,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_teleporter.h"
 #include "game/ui/hud/player_binding.h"
+#include "game/world/burrow/counters.h"
 #include "game/world/burrow/storage.h"
 
 /// In a storage room, counts that burrow's food against what it can hold.
@@ -62,7 +63,6 @@ void StorageFoodPanel::OnNearStorage(Storage* storage)
 void StorageFoodPanel::UpdateText()
 {
     const HolesManager& holes = *Managers::holes;
-    const bool isForest = Managers::player->IsPlayerInForest();
-    counterText->SetText(std::to_string(isForest ? holes.CurForestFood() : holes.CurHouseFood()) + "\\"
-                         + std::to_string(isForest ? holes.MaxForestFood() : holes.MaxHouseFood()));
+    counterText->SetText(Managers::player->IsPlayerInForest() ? CountOutOf(holes.CurForestFood(), holes.MaxForestFood())
+                                                              : CountOutOf(holes.CurHouseFood(), holes.MaxHouseFood()));
 }

@@ -15,9 +15,11 @@ class SatietyBar : public StatusBar {
     {
         if (!FindParts(playerGO, "SatietyBar", eater))
             return;
-        eater->satietyChangeEvent.Subscribe(this, &SatietyBar::MoveToRatio);
+        eater->satietyChangeEvent.Subscribe(this, &SatietyBar::OnChange);
         UpdateBarInstant();
     }
+
+    void OnChange() { MoveToRatio(); }
 
     std::optional<float> Ratio() const override
     {
@@ -33,11 +35,13 @@ class HealthBar : public StatusBar {
     {
         if (!FindParts(playerGO, "HealthBar", damageTaker))
             return;
-        damageTaker->restoreHealthEvent.Subscribe(this, &HealthBar::MoveToRatio);
-        damageTaker->TakeAttackDamageEvent.Subscribe(this, &HealthBar::MoveToRatio);
-        damageTaker->TakeDamageEvent.Subscribe(this, &HealthBar::MoveToRatio);
+        damageTaker->restoreHealthEvent.Subscribe(this, &HealthBar::OnChangeHealth);
+        damageTaker->TakeAttackDamageEvent.Subscribe(this, &HealthBar::OnChangeHealth);
+        damageTaker->TakeDamageEvent.Subscribe(this, &HealthBar::OnChangeHealth);
         UpdateBarInstant();
     }
+
+    void OnChangeHealth() { MoveToRatio(); }
 
     std::optional<float> Ratio() const override
     {
@@ -62,9 +66,11 @@ class HeatBar : public StatusBar {
     {
         if (!FindParts(playerGO, "HeatBar", warmBody))
             return;
-        warmBody->ChangeHeatEvent.Subscribe(this, &HeatBar::MoveToRatio);
+        warmBody->ChangeHeatEvent.Subscribe(this, &HeatBar::UpdateBar);
         UpdateBarInstant();
     }
+
+    void UpdateBar() { MoveToRatio(); }
 
     std::optional<float> Ratio() const override
     {
@@ -80,9 +86,11 @@ class CheerfulBar : public StatusBar {
     {
         if (!FindParts(playerGO, "CheerfulBar", _sleeper))
             return;
-        _sleeper->CheerfulChangeEvent.Subscribe(this, &CheerfulBar::MoveToRatio);
+        _sleeper->CheerfulChangeEvent.Subscribe(this, &CheerfulBar::OnChange);
         UpdateBarInstant();
     }
+
+    void OnChange() { MoveToRatio(); }
 
     std::optional<float> Ratio() const override
     {

@@ -8,7 +8,7 @@
 #include "game/ui/hud/player_binding.h"
 #include "game/ui/windows/bar.h"
 
-/// Shows how far a meal or a drink has got, and cancels it when asked or when the mouse is attacked.
+/// Shows how far a meal, a drink or a gnawing has got, and cancels it when asked or when the mouse is attacked.
 class PausePanel : public PlayerBoundUI, public IWindowChild {
     void OnInitializeUI() override;
     void OnPlayerSpawned(SceneObject& playerGO) override;
@@ -22,9 +22,11 @@ class PausePanel : public PlayerBoundUI, public IWindowChild {
 
     Oskren::UI_Bar bar;
     Ref<Text> text;
-    Oskren::LocaleString eatString, drinkString;
+    Oskren::LocaleString eatString, drinkString, ruinString;
+    /// Gnawing can be cancelled too, and the cancel button stands in this panel.
+    bool showsRuining = false;
     float timeInterval = 0;
-    FIELDS(bar, text, eatString, drinkString)
+    FIELDS(bar, text, eatString, drinkString, ruinString, showsRuining)
     OPERATIONS(UndoContiniousAction)
 };
 REGISTER_COMPONENT(PausePanel)
@@ -44,6 +46,8 @@ void PausePanel::OnPlayerSpawned(SceneObject& playerGO)
         return;
     Follow(*brain->eatCommand, eatString);
     Follow(*brain->drinkCommand, drinkString);
+    if (showsRuining)
+        Follow(*brain->ruinCommand, ruinString);
     brain->commandInterruptEvent.Subscribe(this, &PausePanel::AnimateEnd);
     damageTaker->TakeAttackDamageEvent.Subscribe(this, &PausePanel::UndoContiniousAction);
 }

@@ -9,6 +9,11 @@
 
 REGISTER_COMPONENT(PlayerHoleBuilder, PlayerNestBuilder)
 
+void PlayerBuilder::OnCreate()
+{
+    teleportBeh = GetComponent<PlayerTeleporter>();
+}
+
 bool PlayerBuilder::IsCanUpgrade() const
 {
     return nearConstructionSite && nearConstructionSite->IsCanUpgrade();
@@ -22,7 +27,7 @@ bool PlayerBuilder::TryUpgrade()
     if (!site.TryUpgrade([&] { OnLastLevel(site); }))
         return false;
     if (const Ref<Teleport> teleport = site.GetComponent<Teleport>())
-        GetComponent<PlayerTeleporter>()->Teleporting(teleport);
+        teleportBeh->Teleporting(teleport);
     OnUpgraded(site);
     Oskren::Input::FireQuestEvent(QuestEventType::UpgradeBuilding, BuildingChangeQEA{site.Type()});
     Oskren::Input::FireAchievementEvent(AchievementType::UpgradeBuilding);

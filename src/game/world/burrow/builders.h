@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class ConstructionSite;
+class PlayerTeleporter;
 class RepairSite;
 
 /// What the mouse's two builders share: the sites it stands in, and building or repairing there.
@@ -18,10 +19,12 @@ protected:
     Ref<RepairSite> nearRepairSite;
 
 private:
+    void OnCreate() override;
     virtual void OnLastLevel(ConstructionSite& site) = 0;
     virtual void OnUpgraded(ConstructionSite& site) = 0;
     virtual void OnRepaired(RepairSite& site) = 0;
 
+    Ref<PlayerTeleporter> teleportBeh;
     FIELDS(nearConstructionSite, nearRepairSite)
 };
 

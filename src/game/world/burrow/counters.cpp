@@ -11,12 +11,12 @@
 
 REGISTER_COMPONENT(FoodCounter, FoodHeapCounter, HeapCounter)
 
-namespace {
-
 std::string CountOutOf(int count, int capacity)
 {
     return std::to_string(count) + "\\" + std::to_string(capacity);
 }
+
+namespace {
 
 void FaceCameraIn(LocationType rooms, SceneObject& sign)
 {

@@ -6,6 +6,9 @@
 class StorageHeap;
 class Text;
 
+/// How a stock is written: "7\40".
+std::string CountOutOf(int count, int capacity);
+
 /// A sign in a storage room with all the food that the burrows hold.
 class FoodCounter : public Component {
     void OnStart() override;

@@ -91,6 +91,8 @@ public:
     int CurBuildCount() const;
     int MaxBuildCount() const;
 
+    /// The counts or the capacities of all the stores of a mask.
+    int Sum(ItemType mask, int StorageRes::*count) const;
     ItemType FoodMask() const { return foodMask; }
     int CurFood() const { return Sum(foodMask, &StorageRes::curCount); }
     int MaxFood() const { return Sum(foodMask, &StorageRes::maxCount); }
@@ -119,7 +121,6 @@ public:
 
 private:
     bool IsSound(std::string_view key) const override;
-    int Sum(ItemType mask, int StorageRes::*count) const;
     std::vector<StorageRes*> StoresOf(ItemType mask);
     int AddOnePass(float amount, ItemType resMask, AddedResources* addedResources);
     int SpendFoodOnePass(int amount);

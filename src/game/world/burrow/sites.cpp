@@ -93,11 +93,17 @@ void RepairSite::ShowView(bool isScanerInside)
     enterState = isScanerInside;
     if (!myMeshObj)
         return;
+    const bool isShown = !enterState && IsWorn();
+    myMeshObj->SetActive(isShown);
+    myCol->SetEnabled(isShown);
+}
+
+// A nest wears even before it is built, when there is nothing to mend.
+bool RepairSite::IsWorn() const
+{
     const IRepairableBuilding* building = repairableBuilding;
-    const bool isWorn =
-        building && building->DurabilityPerRepair() <= building->MaxDurability() - building->CurDurability();
-    myMeshObj->SetActive(isWorn && !enterState);
-    myCol->SetEnabled(isWorn && !enterState);
+    return building && repairBeh->CurUpgrade() >= 0
+        && building->DurabilityPerRepair() <= building->MaxDurability() - building->CurDurability();
 }
 
 bool RepairSite::IsCanRepair() const

@@ -56,6 +56,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void ShowView(bool isScanerInside);
+    bool IsWorn() const;
 
     ConstructionType type = ConstructionType::None;
     Ref<Building> repairBeh;

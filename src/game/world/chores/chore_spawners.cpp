@@ -34,8 +34,10 @@ Point* WalkToFreePoint(std::vector<Point>& points, IsBusy isBusy)
 
 void RuinItemSpawner::OnStart()
 {
-    for (RuinSpawnItem& item : spawnItems)
-        Prepare(item);
+    for (RuinSpawnItem& item : spawnItems) {
+        item.spawnPointsMeta = RecordSpawnPoints(*item.spawnPointsParent);
+        item.nextSpawnCooldown = item.nextSpawnInterval;
+    }
 }
 
 void RuinItemSpawner::OnFrame()

@@ -17,7 +17,6 @@ bool Gift::CanBeLeftBehind() const
 void GiftSpawner::SetUp(SceneObject& player)
 {
     Prepare(gifts);
-    FillToMinimum(gifts);
     if (const auto wifeKeeper = player.GetComponent<PlayerWifeKeeper>())
         wifeKeeper->GetWifeEvent.Subscribe(this, &GiftSpawner::UnspawnExcessGifts);
     Managers::player->levelingData.LvlUpEvent.Subscribe(this, &GiftSpawner::CheckHaveWife);
@@ -48,6 +47,7 @@ void GiftSpawner::OnFrame()
 
 void GiftSpawner::UnspawnExcessGifts()
 {
+    // Through the item, so that a mouse who stands beside it forgets it.
     while (gifts.curItemsCount > gifts.maxItemsCount)
-        gifts.pool.Busy().at(gifts.maxItemsCount)->Unspawn();
+        gifts.pool.Busy().at(gifts.maxItemsCount)->GetComponent<Item>()->SelfDestroy();
 }

@@ -18,6 +18,7 @@ private:
     void SetUp(SceneObject& player) override;
     void OnFrame() override;
     void CheckHaveWife();
+    void DrawGizmos(GizmoLines& lines) const override { DrawSpawnPoints(gifts.spawnPointsMeta, lines); }
 
     SpawnStock gifts;
     /// Below the minimum, a gift comes after this part of the interval.

@@ -116,7 +116,7 @@ void Item::UpdateRender()
         return;
     }
     const SceneObject* player = Managers::player->playerGO;
-    if (!player || isDropped)
+    if (!player || isDropped || IsRenderHeld())
         return;
     rendUpdateCooldown = 0;
     const bool isNear = Distance(Position(), player->Position()) < Managers::items->DisableRenderDist();

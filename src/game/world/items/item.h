@@ -32,6 +32,8 @@ protected:
     virtual void DroppedLifetimeOver() { SelfDestroy(); }
     /// Whether the mouse going far away removes the item.
     virtual bool CanBeLeftBehind() const { return true; }
+    /// While true, the item is neither hidden nor shown for its distance.
+    virtual bool IsRenderHeld() const { return false; }
 
     /// These two switch the collider off while the size changes; growing ends by switching it on.
     void Grow();

@@ -8,7 +8,6 @@ void ItemSpawner::SetUp(SceneObject& /*player*/)
 {
     for (SpawnItem& item : spawnItems) {
         Prepare(item);
-        FillToMinimum(item);
         item.spawnMinCooldown = item.spawnMinInterval;
     }
 }
@@ -33,4 +32,10 @@ void ItemSpawner::Restock(SpawnItem& item)
         TrySpawn(item);
     else
         item.nextSpawnCooldown += Time::Delta();
+}
+
+void ItemSpawner::DrawGizmos(GizmoLines& lines) const
+{
+    for (const SpawnItem& item : spawnItems)
+        DrawSpawnPoints(item.spawnPointsMeta, lines);
 }

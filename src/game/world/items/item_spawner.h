@@ -18,6 +18,7 @@ private:
     void SetUp(SceneObject& player) override;
     void OnFrame() override;
     void Restock(SpawnItem& item);
+    void DrawGizmos(GizmoLines& lines) const override;
 
     std::vector<SpawnItem> spawnItems;
     MORE_FIELDS(RestingSpawner, spawnItems)

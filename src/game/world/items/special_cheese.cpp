@@ -10,14 +10,22 @@
 
 REGISTER_COMPONENT(SpecialCheese, SpecialCheeseSpawner)
 
+namespace {
+
+std::vector<bool>& CheeseState()
+{
+    return Managers::items->goldCheeseState;
+}
+
+} // namespace
+
 void SpecialCheese::OnFrame()
 {
     if (rendUpdateCooldown < rendUpdateInterval) {
         rendUpdateCooldown += Time::Delta();
     } else if (const SceneObject* player = Managers::player->playerGO) {
         rendUpdateCooldown = 0;
-        Object().Child(0).SetActive(Distance(Position(), player->Position())
-                                    < Managers::items->ForestDisableRenderDist);
+        MeshObj().SetActive(Distance(Position(), player->Position()) < Managers::items->ForestDisableRenderDist);
     }
 }
 
@@ -41,11 +49,10 @@ void SpecialCheeseSpawner::OnStart()
 void SpecialCheeseSpawner::SetUp()
 {
     const auto cheeseSpawnPoints = GetComponentsInChildren<SpawnPoint>(Inactive::Include);
-    std::vector<bool>& cheeseState = Managers::items->goldCheeseState;
-    if (cheeseState.size() != cheeseSpawnPoints.size())
-        cheeseState.assign(cheeseSpawnPoints.size(), true);
+    if (CheeseState().size() != cheeseSpawnPoints.size())
+        CheeseState().assign(cheeseSpawnPoints.size(), true);
     for (size_t index = 0; index < cheeseSpawnPoints.size(); ++index) {
-        if (cheeseState[index])
+        if (CheeseState()[index])
             Spawn(cheeseSpawnPoints[index]->Object(), index);
         cheeseSpawnPoints[index]->DestroyComponent();
     }
@@ -55,7 +62,7 @@ void SpecialCheeseSpawner::Spawn(const SceneObject& point, size_t index)
 {
     const auto args = std::make_shared<ItemSpawnArgs>();
     args->unspawnCallback = [index](SpawnInfo& info) {
-        Managers::items->goldCheeseState.at(index) = false;
+        CheeseState().at(index) = false;
         info.Object().SetActive(false);
     };
     prefab->Instantiate(point.Position(), point.Rotation(), objectPool).GetComponent<ItemSpawnInfo>()->InitSpawn(args);

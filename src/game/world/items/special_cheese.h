@@ -10,6 +10,7 @@ class SoundSource;
 class SpecialCheese : public Component {
 public:
     float ExpForPick() const { return expForPick; }
+    SceneObject& MeshObj() const { return Object().Child(0); }
 
     void PickCheese();
     void SelfDestroy();

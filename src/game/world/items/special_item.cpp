@@ -21,7 +21,9 @@ void SpecialItem::OnStart()
 void SpecialItem::DroppedLifetimeOver()
 {
     FireDestroyEvent();
+    isReturning = true;
     Shrink([this] {
+        isReturning = false;
         Object().SetPose(startPos, startRot);
         Grow();
     });
@@ -84,4 +86,10 @@ void SpecialItemSpawner::Unspawn(size_t kind, size_t point)
         object->Destroy();
     }
     used.assign(used.size(), true);
+}
+
+void SpecialItemSpawner::DrawGizmos(GizmoLines& lines) const
+{
+    for (const SpawnItem& item : spawnItems)
+        DrawSpawnPoints(item.spawnPointsMeta, lines);
 }

@@ -95,5 +95,6 @@ void GOVisibilityTrigger::OnTriggerExit(Collider& other)
 
 void TeleportVisibilitySetting::OnCreate()
 {
-    GetComponent<Teleport>()->PreTeleportEvent.Subscribe(this, [this] { GOVisibilityTrigger::OnEnter(tpOutTriggers); });
+    const Ref<Teleport> myTP = GetComponent<Teleport>();
+    myTP->PreTeleportEvent.Subscribe(this, [this] { GOVisibilityTrigger::OnEnter(tpOutTriggers); });
 }

@@ -1,5 +1,6 @@
 #include "game/world/spawning/spawn_point.h"
 
+#include "engine/graphics/gizmo.h"
 #include "engine/scene/reflection.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
@@ -9,8 +10,8 @@ REGISTER_COMPONENT(SpawnPoint, SnowHeapSpawnPoint)
 
 void SpawnPoint::OnCreate()
 {
-    if (Object().ChildCount() > 0)
-        Object().Child(0).SetActive(false);
+    if (SceneObject* marker = MeshTransf())
+        marker->SetActive(false);
 }
 
 bool SnowHeapSpawnPoint::IsBusy() const
@@ -40,12 +41,24 @@ std::vector<Ref<SpawnPoint>> SpawnPointsUnder(const SceneObject& parent)
     return points;
 }
 
-std::vector<SpawnPointMeta> TakeSpawnPoints(const SceneObject& parent)
+std::vector<SpawnPointMeta> RecordSpawnPoints(const SceneObject& parent)
 {
     std::vector<SpawnPointMeta> records;
-    for (const Ref<SpawnPoint>& point : SpawnPointsUnder(parent)) {
+    for (const Ref<SpawnPoint>& point : SpawnPointsUnder(parent))
         records.emplace_back(*point);
-        point->Object().Destroy();
-    }
     return records;
+}
+
+std::vector<SpawnPointMeta> TakeSpawnPoints(const SceneObject& parent)
+{
+    std::vector<SpawnPointMeta> records = RecordSpawnPoints(parent);
+    for (const Ref<SpawnPoint>& point : SpawnPointsUnder(parent))
+        point->Object().Destroy();
+    return records;
+}
+
+void DrawSpawnPoints(const std::vector<SpawnPointMeta>& points, GizmoLines& lines)
+{
+    for (const SpawnPointMeta& point : points)
+        lines.Sphere(point.pos, 0.5f, point.IsValid() ? Color{0.2f, 0.9f, 0.2f} : Color{1, 0.5f, 0.1f});
 }

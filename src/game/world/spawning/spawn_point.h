@@ -2,11 +2,14 @@
 
 #include "engine/scene/component.h"
 
+class GizmoLines;
+
 /// A place where a spawner may put something. A first child is only a marker, and is hidden in play.
 class SpawnPoint : public Component {
 public:
     virtual bool IsBusy() const { return m_isBusy; }
     virtual void SetIsBusy(bool value) { m_isBusy = value; }
+    Ref<SceneObject> MeshTransf() const { return Object().ChildCount() > 0 ? &Object().Child(0) : nullptr; }
 
 private:
     void OnCreate() override;
@@ -53,5 +56,9 @@ private:
 
 /// The spawn points among an object's children, in order.
 std::vector<Ref<SpawnPoint>> SpawnPointsUnder(const SceneObject& parent);
-/// Their records. The points' objects are destroyed, so that the scene holds no markers in play.
+/// Their records.
+std::vector<SpawnPointMeta> RecordSpawnPoints(const SceneObject& parent);
+/// The same, and the points' objects are destroyed: a forest has a thousand.
 std::vector<SpawnPointMeta> TakeSpawnPoints(const SceneObject& parent);
+/// Marks points that have no object any more: green when free, orange when taken or resting.
+void DrawSpawnPoints(const std::vector<SpawnPointMeta>& points, GizmoLines& lines);

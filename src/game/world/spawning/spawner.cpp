@@ -7,12 +7,6 @@
 
 #include <algorithm>
 
-void Spawner::Prepare(SpawnStock& stock)
-{
-    stock.spawnPointsMeta = TakeSpawnPoints(*stock.spawnPointsParent);
-    stock.nextSpawnCooldown = stock.nextSpawnInterval;
-}
-
 void Spawner::SpawnAt(SpawnStock& stock, SpawnPointMeta& point)
 {
     const auto args = std::make_shared<ItemSpawnArgs>();
@@ -46,6 +40,13 @@ void RestingSpawner::OnStart()
             SetUp(player);
     });
     StartRoutine(RestPoints());
+}
+
+void RestingSpawner::Prepare(SpawnStock& stock)
+{
+    stock.spawnPointsMeta = TakeSpawnPoints(*stock.spawnPointsParent);
+    stock.nextSpawnCooldown = stock.nextSpawnInterval;
+    FillToMinimum(stock);
 }
 
 bool RestingSpawner::IsWorking() const

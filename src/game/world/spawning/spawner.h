@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/gizmo.h"
 #include "game/world/spawning/pool.h"
 #include "game/world/spawning/spawn_point.h"
 
@@ -26,9 +27,6 @@ struct SpawnStock {
 /// The base of the spawners that place pooled objects on spawn points.
 class Spawner : public Component {
 protected:
-    /// Takes the stock's points and makes its first regular spawn due.
-    static void Prepare(SpawnStock& stock);
-
     /// The point is busy until the object is unspawned, wherever the object has been carried by then.
     void SpawnAt(SpawnStock& stock, SpawnPointMeta& point);
     void Place(SpawnStock& stock, Vec3 position, Quat rotation, std::shared_ptr<SpawnArgs> args);
@@ -44,11 +42,13 @@ private:
 };
 
 /// A spawner that stocks the points around the mouse, and lets a point rest after its item was picked up.
-class RestingSpawner : public Spawner {
+class RestingSpawner : public Spawner, public IGizmoSource {
 protected:
     void OnStart() override;
     /// Runs once, as soon as there is a player.
     virtual void SetUp(SceneObject& player) = 0;
+    /// Takes the stock's points and fills it to its minimum.
+    void Prepare(SpawnStock& stock);
 
     /// Spawning waits for the set-up, and pauses while the mouse is in a burrow.
     bool IsWorking() const;
