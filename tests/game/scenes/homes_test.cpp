@@ -57,7 +57,9 @@ TEST(Homes, FoodCarriedHomeGrowsAHeapThatCanBeEatenFrom)
     Playthrough game;
     for (const int trip : {1, 2}) {
         game.Fetch("Corn");
+        EXPECT_TRUE(game.IsShown("Weather"));
         game.GoIn();
+        EXPECT_FALSE(game.IsShown("Weather"));
         game.Play("walk-to ForestStorage\ntap PickDropButton");
         EXPECT_EQ(PiecesOn(game, "Corn"), trip);
         if (trip == 1)
