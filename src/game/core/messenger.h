@@ -3,13 +3,11 @@
 #include "engine/scene/event.h"
 #include "engine/system/error.h"
 
-#include <string>
+#include <any>
 
 namespace Oskren::GameEvent {
-
 inline constexpr const char* PLAYER_SPAWNED = "PLAYER_SPAWNED";
 inline constexpr const char* PLAYER_DESTROY = "PLAYER_DESTROY";
-
 } // namespace Oskren::GameEvent
 
 enum class MessengerMode { DONT_REQUIRE_LISTENER, REQUIRE_LISTENER };
@@ -27,14 +25,20 @@ struct BroadcastException : Error {
     using Error::Error;
 };
 
-using Listeners = std::shared_ptr<Subscriptions>;
+struct Listener {
+    const Tracked* owner;
+    std::weak_ptr<void> life;
+    /// As it was given, to know it again when it is removed.
+    std::any handler;
+    /// A `std::function`, whose type is the message's signature.
+    std::any call;
+};
 
-// Each gives the message's listeners, and throws if their signature is another.
-/// `fresh` becomes the list of a message that has no listener yet.
-Listeners ForAdding(const std::string& eventType, const std::type_info& signature, Listeners fresh);
-Listeners ForRemoving(const std::string& eventType, const std::type_info& signature);
-/// Null when nobody listens.
-Listeners ForBroadcast(const std::string& eventType, const std::type_info& signature, MessengerMode mode);
+// Each of these throws if the message's listeners have another signature.
+void Add(const std::string& eventType, Listener listener);
+void Remove(const std::string& eventType, const std::type_info& signature,
+            const std::function<bool(const Listener&)>& isMeant);
+std::vector<Listener> ListenersOf(const std::string& eventType, const std::type_info& signature, MessengerMode mode);
 
 } // namespace MessengerInternal
 
@@ -46,23 +50,28 @@ public:
     template <class Owner, class Handler>
     static void AddListener(const std::string& eventType, Owner* owner, Handler handler)
     {
-        const auto listeners = MessengerInternal::ForAdding(eventType, signature, std::make_shared<Event<Args...>>());
-        static_cast<Event<Args...>&>(*listeners).Subscribe(owner, handler);
+        MessengerInternal::Add(eventType, {owner, owner->Life(), handler, BindHandler<Args...>(owner, handler)});
     }
 
     template <class Method>
     static void RemoveListener(const std::string& eventType, const Tracked* owner, Method handler)
     {
-        MessengerInternal::ForRemoving(eventType, signature)->Unsubscribe(owner, handler);
+        MessengerInternal::Remove(eventType, typeid(Call), [&](const MessengerInternal::Listener& listener) {
+            const auto* method = std::any_cast<Method>(&listener.handler);
+            return listener.owner == owner && method && *method == handler;
+        });
     }
 
+    /// Unlike with an `Event`, a listener that throws ends the broadcast.
     static void Broadcast(const std::string& eventType, Args... args,
                           MessengerMode mode = MessengerInternal::DEFAULT_MODE)
     {
-        if (const auto listeners = MessengerInternal::ForBroadcast(eventType, signature, mode))
-            static_cast<Event<Args...>&>(*listeners).Raise(args...);
+        for (const auto& listener : MessengerInternal::ListenersOf(eventType, typeid(Call), mode)) {
+            if (!listener.life.expired())
+                std::any_cast<const Call&>(listener.call)(args...);
+        }
     }
 
 private:
-    static constexpr const std::type_info& signature = typeid(void(Args...));
+    using Call = std::function<void(Args...)>;
 };

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float leastExpPerLevel = 1;
+constexpr float mostLevelsAtOnce = 100;
 constexpr int highestSoundLevel = 1'000'000;
 
 float ExpBoost()
@@ -55,9 +56,9 @@ void LevelingData::InitMaxExp()
 
 bool LevelingData::IsSound() const
 {
-    const bool rangesNeedExp = !levelRanges.empty()
-        && std::ranges::all_of(levelRanges, [](const LevelRange& range) { return range.exp >= leastExpPerLevel; });
+    if (levelRanges.empty() || curLevel < 0 || curLevel > highestSoundLevel)
+        return false;
+    const float cheapestLevel = std::min(maxExp, std::ranges::min(levelRanges, {}, &LevelRange::exp).exp);
     // An autosave from a level-up handler may hold a little more than `maxExp`.
-    const bool isExpInReach = maxExp >= leastExpPerLevel && curExp >= 0 && curExp < 1'000'000;
-    return rangesNeedExp && isExpInReach && curLevel >= 0 && curLevel <= highestSoundLevel;
+    return cheapestLevel >= leastExpPerLevel && curExp >= 0 && curExp <= maxExp + cheapestLevel * mostLevelsAtOnce;
 }

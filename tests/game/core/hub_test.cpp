@@ -44,4 +44,14 @@ TEST(Messenger, AMessageKeepsItsSignatureForAsLongAsAnyoneListens)
     EXPECT_EQ(ear.heard, (std::vector{1, 5}));
 }
 
+TEST(Messenger, AListenerThatThrowsEndsTheBroadcast)
+{
+    TestGame game("{}");
+    Ear ear;
+    Messenger<int>::AddListener("ping", &ear, [] { throw std::range_error("deaf"); });
+    Messenger<int>::AddListener("ping", &ear, &Ear::Hear);
+    EXPECT_THROW(Messenger<int>::Broadcast("ping", 1), std::range_error);
+    EXPECT_TRUE(ear.heard.empty());
+}
+
 } // namespace

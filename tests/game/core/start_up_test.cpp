@@ -70,6 +70,24 @@ TEST(Logger, WritesTwoFilesAtTheFirstExceptionAndThenStops)
     EXPECT_EQ(Files::Read(folder + "LogException 9.5.7 3_4_2031.txt"), log);
 }
 
+TEST(Logger, TheExceptionWindowOpensAtOnceOrInTheFirstSceneThatHasOne)
+{
+    for (const std::string scene : {"LoadScene", "Menu"}) {
+        SCOPED_TRACE(scene);
+        TestGame game;
+        game.allowExceptions = true;
+        game.Run("until-scene " + scene);
+        Guarded([] { throw std::runtime_error("broken"); });
+        if (scene != "Menu")
+            game.Run("until-scene Menu");
+        EXPECT_THAT(game.The<Text>("ExceptionWindow/Details").text, HasSubstr("broken"));
+        EXPECT_THROW(game.Run("tap PlayButton"), std::exception);
+        game.Run("tap ExceptionExitButton");
+        EXPECT_FALSE(game.IsRunning());
+        EXPECT_EQ(game.CountLogged("Save (MainFile)"), 0);
+    }
+}
+
 TEST(Logger, TheConsoleKeepsNineteenLinesAndNoWarnings)
 {
     TestGame game(

@@ -45,6 +45,10 @@ TEST(PlayerManager, SavedValuesThatWouldBreakTheGameFallBackAlone)
         [](auto& player) { player.levelingData.levelRanges.clear(); },
         [](auto& player) { player.levelingData.levelRanges[1].exp = 0; },
         [](auto& player) { player.levelingData.curExp = 1e30f; },
+        [](auto& player) {
+            player.levelingData.levelRanges.back().exp = 1;
+            player.levelingData.curExp = 900'000;
+        },
         [](auto& player) { player.curHealthPercent = -3; },
         [](auto& player) { player.exploredAreas.erase(ExploreAreaId::HouseArea2); },
     };
@@ -55,6 +59,7 @@ TEST(PlayerManager, SavedValuesThatWouldBreakTheGameFallBackAlone)
         game.Restart();
         const PlayerManager& player = *Managers::player;
         EXPECT_TRUE(player.levelingData.IsSound());
+        EXPECT_EQ(player.levelingData.curExp, 0);
         EXPECT_EQ(player.curHealthPercent, 1);
         EXPECT_EQ(player.exploredAreas.size(), 10u);
         EXPECT_EQ(player.curSatietyPercent, 0.25f);

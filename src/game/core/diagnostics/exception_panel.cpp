@@ -14,6 +14,9 @@ public:
         if (!logger)
             logger = Scenes::FindComponent<OskrenLogger>();
         logger->ExceptionEvent.Subscribe(this, &ExceptionPanel::OnException);
+        // It may have come before this scene's interface, and the player must not go on unaware that nothing is saved.
+        if (!logger->ExceptionInfo().empty())
+            OnException(logger->ExceptionInfo());
     }
 
 private:

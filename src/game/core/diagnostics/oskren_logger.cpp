@@ -48,14 +48,15 @@ void OskrenLogger::HandleLog(const std::string& logString, const std::string& st
         return;
     HandleException();
     isExceptionHangled = true;
-    ExceptionEvent.Raise(fmt::format("{} \n {}", logString, stackTrace));
+    exceptionInfo = fmt::format("{0} \n {1}", logString, stackTrace);
+    ExceptionEvent.Raise(exceptionInfo);
 }
 
 void OskrenLogger::HandleException() const
 {
     const std::tm now = LocalTime();
     WriteTo(lastLog);
-    WriteTo(fmt::format("LogException {}.{}.{} {}_{}_{}.txt", now.tm_hour, now.tm_min, now.tm_sec, now.tm_mday,
+    WriteTo(fmt::format("LogException {0}.{1}.{2} {3}_{4}_{5}.txt", now.tm_hour, now.tm_min, now.tm_sec, now.tm_mday,
                         now.tm_mon + 1, now.tm_year + 1900));
 }
 

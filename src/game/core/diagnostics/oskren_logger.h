@@ -9,6 +9,9 @@ public:
     /// Raised for the first exception only, with its message and stack trace.
     Event<const std::string&> ExceptionEvent;
 
+    /// What that event told; empty while there has been no exception.
+    const std::string& ExceptionInfo() const { return exceptionInfo; }
+
 private:
     FIELDS(isExceptionHangled)
 
@@ -20,6 +23,7 @@ private:
     void WriteTo(const std::string& fileName) const;
 
     std::string logSB;
+    std::string exceptionInfo;
     bool isExceptionHangled = false;
 };
 

@@ -57,19 +57,32 @@ bool LoadUnit(const LoadSaveUnit& unit)
     return true;
 }
 
+/// Restores the waiting modules that the root holds, in the root's order, and returns the others.
+std::vector<LoadSaveUnit> LoadWaitingUnits()
+{
+    std::vector<LoadSaveUnit> waiting = registry->loadedUnitsInfo;
+    std::erase_if(waiting, [](const LoadSaveUnit& unit) { return !unit.classInst; });
+    const SavedArray* names = registry->data.MapKeys();
+    for (const SavedValue& name : names ? *names : SavedArray()) {
+        const std::string* saveName = name.As<std::string>();
+        const auto unit = saveName ? std::ranges::find(waiting, *saveName, &LoadSaveUnit::saveName) : waiting.end();
+        if (unit == waiting.end() || !LoadUnit(*unit))
+            continue;
+        unit->loadEvent(true);
+        Log::Info(About(*unit) + " loaded");
+        waiting.erase(unit);
+    }
+    return waiting;
+}
+
 void OnDataLoadedHandler(bool success)
 {
     registry->data = success ? *registry->lsm->GetData() : SavedValue();
     if (!success)
         Log::Error("save not finded");
-    for (const LoadSaveUnit& unit : registry->loadedUnitsInfo) {
-        if (!unit.classInst)
-            continue;
-        const bool isFound = LoadUnit(unit);
-        unit.loadEvent(isFound);
-        if (isFound)
-            Log::Info(About(unit) + " loaded");
-        else if (success)
+    for (const LoadSaveUnit& unit : LoadWaitingUnits()) {
+        unit.loadEvent(false);
+        if (success)
             Log::Warning(About(unit) + " not finded in save");
     }
 }
@@ -103,16 +116,23 @@ bool Register(const LoadSaveUnit& unit)
     return true;
 }
 
-SavedValue SaveUnit(const LoadSaveUnit& unit)
+std::optional<SavedValue> SaveObj(const LoadSaveUnit& unit, const std::string& argName)
 {
     const std::vector<Field> fields = FieldsOf(*unit.classInst);
+    if (const Field* field = FindField(fields, argName))
+        return Capture(field->value);
+    Log::Error(argName + ": save variable not finded");
+    return std::nullopt;
+}
+
+SavedValue SaveUnit(const LoadSaveUnit& unit)
+{
     SavedArray names, values;
     for (const std::string& name : unit.vars) {
-        if (const Field* field = FindField(fields, name)) {
+        if (std::optional<SavedValue> value = SaveObj(unit, name)) {
             names.push_back(name);
-            values.push_back(Capture(field->value));
+            values.push_back(std::move(*value));
         } else {
-            Log::Error(name + ": save variable not finded");
             Log::Error(unit.saveName + ": error on creating save data - " + name);
         }
     }

@@ -93,11 +93,16 @@ bool LoadSaveManager::TrySave(const std::string& path)
     if (isExceptionHandled)
         return false;
     try {
-        dataTemp = LoadSaveComponent::GetDataForSave();
-        Files::WriteWhole(path, Nrbf::Write(*dataTemp.As<SavedRecord>()));
+        SaveToLocal(path);
         return true;
     } catch (const std::exception& failure) {
         Log::Error(std::string("LoadSaveManager: Ошибка при сохранении данных: ") + failure.what());
         return false;
     }
+}
+
+void LoadSaveManager::SaveToLocal(const std::string& path)
+{
+    dataTemp = LoadSaveComponent::GetDataForSave();
+    Files::WriteWhole(path, Nrbf::Write(*dataTemp.As<SavedRecord>()));
 }

@@ -29,6 +29,7 @@ private:
     bool GetLocalData();
     bool TryRead(const std::string& path, const std::string& label);
     bool TrySave(const std::string& path);
+    void SaveToLocal(const std::string& path);
 
     /// Starts as if there were no save.
     bool clearSave = false;

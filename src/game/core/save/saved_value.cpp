@@ -14,8 +14,6 @@ const SavedValue* SavedRecord::Find(std::string_view name) const
     return found == names.end() ? nullptr : &values[found - names.begin()];
 }
 
-bool SavedRecord::operator==(const SavedRecord&) const = default;
-
 SavedValue SavedValue::Enumeration(std::string type, int32_t number)
 {
     return SavedRecord{std::move(type), {"value__"}, {number}};

@@ -19,8 +19,6 @@ struct SavedRecord {
     void Add(std::string name, SavedValue value);
     /// The member of that name, or null.
     const SavedValue* Find(std::string_view name) const;
-
-    bool operator==(const SavedRecord&) const;
 };
 
 /// A value as the save file holds it, free of the game's classes. Enumerations, lists and maps are records.
@@ -31,7 +29,11 @@ struct SavedValue : std::variant<std::monostate, bool, int32_t, int64_t, float, 
     static SavedValue List(std::string type, SavedArray items);
     static SavedValue Map(std::string type, SavedArray keys, SavedArray values);
 
-    template <class T> const T* As() const { return std::get_if<T>(this); }
+    template <class T>
+    const T* As() const
+    {
+        return std::get_if<T>(this);
+    }
 
     // Each of these gives null when the value has another shape.
     const int32_t* EnumerationNumber() const { return Member<int32_t>("value__"); }
@@ -43,7 +45,8 @@ struct SavedValue : std::variant<std::monostate, bool, int32_t, int64_t, float, 
     const SavedValue* Lookup(std::string_view key) const;
 
 private:
-    template <class T> const T* Member(std::string_view name) const
+    template <class T>
+    const T* Member(std::string_view name) const
     {
         const SavedRecord* record = As<SavedRecord>();
         const SavedValue* member = record ? record->Find(name) : nullptr;

@@ -1,58 +1,58 @@
 #pragma once
 
+#include "game/family/player_child_keeper.h"
+#include "game/family/player_family_controller.h"
+#include "game/family/player_wife_keeper.h"
 #include "game/player/brain/player_command.h"
-
-class SceneObject;
-class PlayerChildKeeper;
-class PlayerFamilyController;
-class PlayerMove;
-class PlayerWifeKeeper;
+#include "game/player/motion/player_move.h"
 
 /// Marries the wild mouse within reach.
 class PlayerGetWifeCommand : public PlayerCommand {
 public:
-    explicit PlayerGetWifeCommand(SceneObject& player);
+    using PlayerCommand::PlayerCommand;
 
 private:
-    bool TryStart() override;
+    bool TryStart() override { return playerMove->isGrounded && playerWifeKeeper->TryGetWife(); }
 
-    Ref<PlayerMove> playerMove;
-    Ref<PlayerWifeKeeper> playerWifeKeeper;
+    Ref<PlayerWifeKeeper> playerWifeKeeper = Part<PlayerWifeKeeper>();
 };
 
 /// Gives the spouse a gift. On a walk she first comes over for it, unless she is busy.
 class PlayerGiveGiftCommand : public PlayerCommand {
 public:
-    explicit PlayerGiveGiftCommand(SceneObject& player);
+    using PlayerCommand::PlayerCommand;
 
 private:
-    bool TryStart() override;
+    bool TryStart() override
+    {
+        if (!playerMove->isJumpHeight || !playerWifeKeeper->CanGiveGift())
+            return false;
+        return playerFamContr->TryCall([keeper = playerWifeKeeper] { keeper->TryGiveGift(); })
+            || playerWifeKeeper->TryGiveGift();
+    }
 
-    Ref<PlayerMove> playerMove;
-    Ref<PlayerWifeKeeper> playerWifeKeeper;
-    Ref<PlayerFamilyController> playerFamContr;
+    Ref<PlayerWifeKeeper> playerWifeKeeper = Part<PlayerWifeKeeper>();
+    Ref<PlayerFamilyController> playerFamContr = Part<PlayerFamilyController>();
 };
 
 /// Starts a family.
 class PlayerMakeChildCommand : public PlayerCommand {
 public:
-    explicit PlayerMakeChildCommand(SceneObject& player);
+    using PlayerCommand::PlayerCommand;
 
 private:
-    bool TryStart() override;
+    bool TryStart() override { return playerMove->isGrounded && playerChildKeeper->TryMakeChild(); }
 
-    Ref<PlayerMove> playerMove;
-    Ref<PlayerChildKeeper> playerChildKeeper;
+    Ref<PlayerChildKeeper> playerChildKeeper = Part<PlayerChildKeeper>();
 };
 
 /// Feeds the baby.
 class PlayerGiveFoodCommand : public PlayerCommand {
 public:
-    explicit PlayerGiveFoodCommand(SceneObject& player);
+    using PlayerCommand::PlayerCommand;
 
 private:
-    bool TryStart() override;
+    bool TryStart() override { return playerMove->isGrounded && playerChildKeeper->TryGiveFood(); }
 
-    Ref<PlayerMove> playerMove;
-    Ref<PlayerChildKeeper> playerChildKeeper;
+    Ref<PlayerChildKeeper> playerChildKeeper = Part<PlayerChildKeeper>();
 };

@@ -4,11 +4,12 @@
 #include "engine/system/input.h"
 #include "game/core/input.h"
 #include "game/core/messenger.h"
-#include "game/player/needs/player_damage_taker.h"
-#include "game/player/player_teleporter.h"
 #include "game/family/player_family_controller.h"
 #include "game/family/player_wife_keeper.h"
 #include "game/player/brain/family_commands.h"
+#include "game/player/brain/player_commands.h"
+#include "game/player/needs/player_damage_taker.h"
+#include "game/player/player_teleporter.h"
 #include "game/world/burrow/builders.h"
 
 REGISTER_COMPONENT(PlayerBrain)
@@ -79,7 +80,7 @@ void PlayerBrain::OnFrame()
 void PlayerBrain::ReadMovement()
 {
     if (!ExecuteCommand(*moveCommand))
-        moveCommand->HoldStill();
+        moveCommand->TryUndo();
     if (Take(Input::isJumpPressed, jumpButtonCode))
         ExecuteCommand(*jumpCommand);
 }
@@ -166,7 +167,7 @@ bool PlayerBrain::ExecuteCommand(PlayerCommand& command)
 
 void PlayerBrain::UndoCurCommand()
 {
-    if (curCommand && curCommand->TryUndo())
+    if (IsCommandExecuting() && curCommand->IsUndoable() && curCommand->TryUndo())
         commandInterruptEvent.Raise(*curCommand);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/player/brain/player_commands.h"
+#include "game/player/brain/player_command.h"
 
 class PlayerDamageTaker;
 class PlayerFamilyController;
 class PlayerHoleBuilder;
 class PlayerNestBuilder;
+class PlayerTeleporter;
 class PlayerWifeKeeper;
 
 /// Wakes the player's parts, then turns keys and buttons into commands, of which one can run at a time.
@@ -18,7 +19,7 @@ public:
     Event<PlayerCommand&> commandInterruptEvent;
 
     std::unique_ptr<PlayerCommand> attackCommand;
-    std::unique_ptr<PlayerMoveCommand> moveCommand;
+    std::unique_ptr<PlayerCommand> moveCommand;
     std::unique_ptr<PlayerCommand> jumpCommand;
     std::unique_ptr<PlayerCommand> pickDropCommand;
     std::unique_ptr<PlayerCommand> eatCommand;

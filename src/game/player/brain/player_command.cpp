@@ -1,5 +1,15 @@
 #include "game/player/brain/player_command.h"
 
+#include "game/player/motion/player_move.h"
+
+PlayerCommand::PlayerCommand(SceneObject& player, float interval, Undoable canUndo)
+    : executeInterval(interval)
+    , playerMove(player.GetComponent<PlayerMove>())
+    , playerGO(player)
+    , undoable(canUndo)
+{
+}
+
 bool PlayerCommand::TryExecute()
 {
     if (!TryStart())

@@ -99,7 +99,7 @@ void PlayerMove::OnFrame()
     if (!isInited)
         return;
     isFloorReduced = ReduceNotFloorSpeed && IsOffHouseFloor();
-    if (isGrounded)
+    if (isGrounded && hugsGround)
         HugGround();
     DetectGround();
     Fall();

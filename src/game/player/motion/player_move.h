@@ -46,6 +46,7 @@ private:
 
     float moveSpeed = 10;
     float rotSpeed = 300;
+    bool hugsGround = false;
 
     // Above or below the cottage's floor the mouse goes carefully, and leaps far.
     bool ReduceNotFloorSpeed = false;
@@ -66,7 +67,7 @@ private:
     bool jumping = false;
     bool isInited = false;
 
-    FIELDS(_animator, center, GroundMask, moveSpeed, rotSpeed, ReduceNotFloorSpeed, floorMinY, floorMaxY,
+    FIELDS(_animator, center, GroundMask, moveSpeed, rotSpeed, hugsGround, ReduceNotFloorSpeed, floorMinY, floorMaxY,
            notFloorSpeedReduce, rotSpeedMod, jumpSpeedMod, isFloorReduced, gravity, maxFallSpeed, curVertSpeed,
            jumpHeight, jumpInterval, jumping, isGrounded, isJumpHeight)
     OPERATIONS(Init)

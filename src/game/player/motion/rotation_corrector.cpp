@@ -5,6 +5,7 @@
 #include "game/player/player_teleporter.h"
 
 #include <algorithm>
+#include <numeric>
 
 /// Tilts the mouse to the surface that it walks on, which is all there is to climbing.
 class RotationCorrector : public Component {
@@ -21,13 +22,15 @@ class RotationCorrector : public Component {
     /// The furthest that the mouse leans from upright.
     float rotateLimit = 360;
     /// A wall is climbed only by a mouse that heads into it within this angle.
-    float approachLimit = 90;
+    float approachLimit = 180;
+    /// Whether ground outside the mask stands the mouse upright. If not, it cannot step off the leg of a chair.
+    bool standsUpOnFloors = false;
     float lerpSpeed = 1;
     /// The up direction to lean to.
     Vec3 calcNormal = worldUp;
-    /// Of the surfaces touched in this frame.
+    /// Of the surfaces touched since the last tilt.
     std::vector<Vec3> normals;
-    FIELDS(center, CorrectionMask, rotateLimit, approachLimit, lerpSpeed, calcNormal)
+    FIELDS(center, CorrectionMask, rotateLimit, approachLimit, standsUpOnFloors, lerpSpeed, calcNormal)
 };
 REGISTER_COMPONENT(RotationCorrector)
 
@@ -50,9 +53,9 @@ void RotationCorrector::OnControllerHit(const ControllerHit& hit)
 {
     const bool isClimbable = CorrectionMask.Contains(hit.collider->Object().GetLayer());
     const bool isUnderfoot = Angle(hit.normal, worldUp) < wallAngle;
-    if (!isUnderfoot && (!isClimbable || IsBrushingPast(hit.normal)))
+    const bool counts = isClimbable ? isUnderfoot || !IsBrushingPast(hit.normal) : isUnderfoot && standsUpOnFloors;
+    if (!counts)
         return;
-    // A plain floor stands the mouse upright, or it could never step off the leg of a chair.
     const Vec3 normal = isClimbable ? hit.normal : worldUp;
     if (std::ranges::find(normals, normal) == normals.end())
         normals.push_back(normal);
@@ -71,11 +74,11 @@ void RotationCorrector::OnLateFrame()
             calcNormal = worldUp;
         return;
     }
-    Vec3 sum{0};
-    for (const Vec3& normal : std::exchange(normals, {}))
-        sum += normal;
-    if (const Vec3 mean = Normalized(sum); mean != Vec3(0))
+    // Surfaces that cancel out are kept until another one tips the balance.
+    if (const Vec3 mean = Normalized(std::accumulate(normals.begin(), normals.end(), Vec3(0))); mean != Vec3(0)) {
         calcNormal = WithinLimit(mean);
+        normals.clear();
+    }
 }
 
 Vec3 RotationCorrector::WithinLimit(Vec3 normal) const

@@ -5,7 +5,6 @@
 #include "engine/sound/sound_source.h"
 #include "engine/system/log.h"
 #include "game/core/managers.h"
-#include "game/core/settings/setting_components.h"
 #include "game/player/player_manager.h"
 #include "game/ui/windows/window.h"
 
@@ -24,7 +23,6 @@ void BackgroundMusic::Init()
         windowGame->ChangeStateEvent.Subscribe(this, &BackgroundMusic::OnWindowChanged);
     OnWindowChanged(!windowGame || windowGame->IsOpened());
     Managers::player->PlayerSpawnEvent.Subscribe(this, &BackgroundMusic::OnPlayerSpawned);
-    Managers::settings->musicSetting->ChangeMusicVolumeEvent.Subscribe(this, &BackgroundMusic::FollowMusicSetting);
 }
 
 void BackgroundMusic::OnWindowChanged(bool opened)
@@ -56,14 +54,6 @@ void BackgroundMusic::PlayMainTheme()
         audioSource->volume = theme.volume;
         audioSource->SetClip(theme.clip);
     }
-    FollowMusicSetting();
     if (!audioSource->IsPlaying())
         audioSource->Play();
-}
-
-void BackgroundMusic::FollowMusicSetting()
-{
-    // Muted rather than turned down, because the burrow stores and restores the source's volume.
-    if (audioSource)
-        audioSource->mute = Managers::settings->curMusic == 0;
 }

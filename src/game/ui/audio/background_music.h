@@ -14,7 +14,6 @@ class BackgroundMusic : public Component {
     void OnWindowChanged(bool opened);
     void OnPlayerSpawned();
     void PlayMainTheme();
-    void FollowMusicSetting();
 
     Ref<Window> windowGame;
     Ref<SoundSource> audioSource;

@@ -7,6 +7,7 @@
 #include "game/core/text/locale_text.h"
 #include "game/player/actions/player_picker.h"
 #include "game/player/brain/player_brain.h"
+#include "game/player/brain/player_commands.h"
 #include "game/player/motion/player_move.h"
 #include "game/player/needs/player_eater.h"
 #include "game/ui/hud/player_binding.h"

@@ -31,9 +31,10 @@ std::string Reference(int32_t id)
 
 TEST(Nrbf, WritesTheRecordsThatTheStandardPrescribes)
 {
-    const SavedRecord root{"Root",
-                           {"count", "skin", "items"},
-                           {7, SavedValue::Enumeration("Skin", 3), SavedArray{true, "hi"s, {}, SavedValue::Enumeration("Skin", 4)}}};
+    const SavedRecord root{
+        "Root",
+        {"count", "skin", "items"},
+        {7, SavedValue::Enumeration("Skin", 3), SavedArray{true, "hi"s, {}, SavedValue::Enumeration("Skin", 4)}}};
 
     std::string expected = header + "\x0c" + Int(2) + Text("Burrow");
     expected += "\x05" + Int(1) + Text("Root") + Int(3) + Text("count") + Text("skin") + Text("items");
@@ -44,13 +45,18 @@ TEST(Nrbf, WritesTheRecordsThatTheStandardPrescribes)
     expected += "\x01" + Int(6) + Int(3) + Int(4) + messageEnd;
 
     EXPECT_EQ(Nrbf::Write(root), expected);
-    EXPECT_TRUE(Nrbf::Read(expected) == SavedValue(root));
+    EXPECT_EQ(Nrbf::Write(std::get<SavedRecord>(Nrbf::Read(expected))), expected);
 }
 
 TEST(Nrbf, KeepsLongTextsAndWideNumbers)
 {
     const SavedRecord root{"Root", {"text", "wide", "real"}, {std::string(20000, 'x'), int64_t{-1} << 40, -0.1f}};
-    EXPECT_TRUE(Nrbf::Read(Nrbf::Write(root)) == SavedValue(root));
+    const auto read = std::get<SavedRecord>(Nrbf::Read(Nrbf::Write(root)));
+    EXPECT_EQ(read.type, root.type);
+    EXPECT_EQ(read.names, root.names);
+    EXPECT_EQ(std::get<std::string>(read.values.at(0)), std::string(20000, 'x'));
+    EXPECT_EQ(std::get<int64_t>(read.values.at(1)), int64_t{-1} << 40);
+    EXPECT_EQ(std::get<float>(read.values.at(2)), -0.1f);
 }
 
 TEST(Nrbf, RefusesCraftedFiles)
@@ -58,11 +64,15 @@ TEST(Nrbf, RefusesCraftedFiles)
     std::string chain;
     for (int id = 1; id < 10000; ++id)
         chain += Array(id, 1) + Reference(id + 1);
-    std::string nested = "\x0c" + Int(2) + Text("L") + "\x05" + Int(1) + Text("T") + Int(1) + Text("m") + "\x02" + Int(2);
+    std::string nested =
+        "\x0c" + Int(2) + Text("L") + "\x05" + Int(1) + Text("T") + Int(1) + Text("m") + "\x02" + Int(2);
     for (int id = 3; id < 20000; ++id)
         nested += "\x01" + Int(id) + Int(1);
 
-    const struct { const char* complaint; std::string records; } cases[] = {
+    const struct {
+        const char* complaint;
+        std::string records;
+    } cases[] = {
         {"a count exceeds the file", Array(1, 0x7fffffff)},
         {"a count exceeds the file", Array(1, -1)},
         {"the file ends too early", Array(1, 1) + "\x06" + Int(2) + "\xff\xff\xff\xff\x07"},

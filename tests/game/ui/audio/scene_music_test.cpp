@@ -18,7 +18,7 @@ class MusicScene : public TestGame {
 public:
     explicit MusicScene(const std::string& music)
         : TestGame(withManagers + "Music: " + music + R"(
-Eye: { Camera: {}, SoundSource: { loop: true }, children: { Clicks: { SoundSource: {} } } }
+Eye: { Camera: {}, SoundSource: { loop: true }, MusicMute: {}, children: { Clicks: { SoundSource: {} } } }
 GameWindow: { Window: {} }
 Sound: InterfaceSound
 Mouse: { PlayerAgressor: {}, PlayerTeleporter: {} }
@@ -68,6 +68,20 @@ TEST(SceneMusic, TheThemeFollowsTheGameWindowTheSideAndTheMusicSetting)
         game.Wait(0.1f);
         EXPECT_EQ(Sounding("house_theme")->volume, music);
     }
+}
+
+TEST(SceneMusic, TheMenuFallsSilentWithTheSettingAndStaysSoAfterARestart)
+{
+    ShippedGame game("Menu");
+    const auto volume = [&] {
+        game.Wait(0.1f);
+        return Sounding("menu_theme") ? Sounding("menu_theme")->volume : -1;
+    };
+    EXPECT_EQ(volume(), 1);
+    game.Run("tap SettingsButton\nwait 0.3\ntap MusicOff");
+    EXPECT_EQ(volume(), 0);
+    game.Restart();
+    EXPECT_EQ(volume(), 0);
 }
 
 TEST(SceneMusic, ClicksAndEventsAreHeard)
