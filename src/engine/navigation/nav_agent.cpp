@@ -14,6 +14,9 @@ namespace {
 
 constexpr float arrivalGap = 0.01f;
 constexpr float tiltPerSecond = 8;
+/// How many times a second two bodies would clear their overlap, at the pace at which they begin to.
+constexpr float givingWayRate = 16;
+constexpr float lookAheadSeconds = 0.3f;
 
 Vec3 Level(Vec3 v)
 {
@@ -22,7 +25,19 @@ Vec3 Level(Vec3 v)
 
 } // namespace
 
+void NavAgent::OnEnable()
+{
+    NavObstacle::OnEnable();
+    FindFooting();
+}
+
 void NavAgent::OnDisable()
+{
+    NavObstacle::OnDisable();
+    LoseFooting();
+}
+
+void NavAgent::LoseFooting()
 {
     ResetPath();
     spot.reset();
@@ -37,7 +52,7 @@ bool NavAgent::FindFooting()
         return false;
     if (spot && surface && (linkEnd || Position() == stoodAt))
         return true;
-    OnDisable();
+    LoseFooting();
     surface = NavSurface::Current();
     if (surface)
         spot = surface->Mesh().Nearest(Position() - worldUp * baseOffset, NavMesh::startReach, Abilities());
@@ -59,6 +74,7 @@ void NavAgent::SetPath(const NavPath& value)
 {
     path = value;
     nextCorner = 0;
+    isOffPath = false;
     lengthAfterCorner = 0;
     for (size_t i = 1; i < path.corners.size(); ++i)
         lengthAfterCorner += Length(Level(path.corners[i] - path.corners[i - 1]));
@@ -98,9 +114,16 @@ void NavAgent::CompleteLink()
 void NavAgent::OnFrame()
 {
     const float seconds = Time::Delta();
-    if ((!HasPath() && pace == 0) || linkEnd || seconds == 0 || !FindFooting())
+    if (linkEnd || seconds == 0)
+        return;
+    const Vec3 sidestep = Sidestep(seconds);
+    if ((!HasPath() && pace == 0 && sidestep == Vec3(0)) || !FindFooting())
         return;
     const Vec3 before = spot->position;
+    if (sidestep != Vec3(0)) {
+        spot = surface->Mesh().Slide(*spot, before + sidestep, Abilities());
+        isOffPath = true;
+    }
     if (HasPath())
         FollowPath(seconds);
     else
@@ -109,7 +132,39 @@ void NavAgent::OnFrame()
         Stand(seconds);
 }
 
-/// The agent keeps exactly to the path's lines, so it cannot snag; bends cost it speed instead.
+Vec3 NavAgent::Sidestep(float seconds) const
+{
+    Vec3 move{0};
+    for (const NavObstacle* other : All()) {
+        if (other != this)
+            move += AwayFrom(*other) * (other->radius / (radius + other->radius));
+    }
+    move *= std::min(1.0f, givingWayRate * seconds);
+    // A sidestep as long as a stride could keep it circling its goal for ever.
+    return IsWalking() ? MoveTowards(Vec3(0), move, 0.7f * pace * seconds) : move;
+}
+
+/// On the move it looks a little ahead and only steps sideways, so that nobody can hold it up.
+Vec3 NavAgent::AwayFrom(const NavObstacle& other) const
+{
+    const float clearance = radius + other.radius;
+    const float sight = pace * lookAheadSeconds;
+    const Vec3 apart = Position() - other.Position();
+    if (Length(apart) >= clearance + sight || std::abs(apart.y) >= clearance)
+        return Vec3(0);
+    // Whoever stands at the path's end is walked up to, not round.
+    const float ahead = Clamp(RemainingDistance() - clearance, 0.0f, sight);
+    const Vec3 closest = Level(apart) + heading * Clamp(-glm::dot(apart, heading), 0.0f, ahead);
+    const float overlap = clearance - Length(closest);
+    if (overlap < arrivalGap)
+        return Vec3(0);
+    const Vec3 away = IsWalking() ? ProjectOnPlane(closest, heading) : closest;
+    // Two that meet head on both keep right.
+    const Vec3 right = glm::cross(worldUp, IsWalking() ? heading : Object().Forward());
+    return Normalized(Length(away) > arrivalGap ? away : right) * overlap;
+}
+
+/// The agent keeps to the path's lines unless it gives way; bends cost it speed instead.
 void NavAgent::FollowPath(float seconds)
 {
     const float room = std::max(0.0f, RemainingDistance() - stoppingDistance);
@@ -121,7 +176,7 @@ void NavAgent::FollowPath(float seconds)
         if (distance > arrivalGap)
             Head(toCorner / distance);
         if (distance > stride + arrivalGap) {
-            spot = surface->Mesh().Slide(*spot, spot->position + heading * stride, Abilities());
+            Stride(stride);
             return;
         }
         stride = std::max(0.0f, stride - distance);
@@ -129,6 +184,15 @@ void NavAgent::FollowPath(float seconds)
     }
     if (!linkEnd)
         pace = 0;
+}
+
+void NavAgent::Stride(float length)
+{
+    const Vec3 aim = spot->position + heading * length;
+    spot = surface->Mesh().Slide(*spot, aim, Abilities());
+    // A step aside can put a wall between the agent and its next corner.
+    if (isOffPath && Length(Level(aim - spot->position)) > length / 4)
+        SetDestination(path.corners.back());
 }
 
 void NavAgent::Head(Vec3 direction)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_path.h"
-#include "engine/scene/component.h"
 
 #include <optional>
 
@@ -9,16 +9,16 @@ class NavSurface;
 
 /// Walks its object along a path on the navigation mesh, on the ground and facing the way it goes. At a link it
 /// halts until its owner has carried it across. Switching it off, or moving its object by hand, drops the path.
-class NavAgent : public Component {
+/// It gives way to obstacles, other agents among them: the smaller of two bodies the more readily.
+class NavAgent : public NavObstacle {
 public:
     float speed = 3.5f;
     float acceleration = 8;
     float angularSpeed = 540;
     float stoppingDistance = 0;
-    float radius = 0.5f; ///< How wide it is, for those who walk up to it.
     float baseOffset = 0; ///< The height of the object above the ground.
     bool isTall = false; ///< It keeps out of low passages.
-    FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius, baseOffset, isTall)
+    MORE_FIELDS(NavObstacle, speed, acceleration, angularSpeed, stoppingDistance, baseOffset, isTall)
 
     /// Fills the path at once, leaving the one being followed alone. False when it is invalid.
     bool CalculatePath(Vec3 target, NavPath& result);
@@ -46,11 +46,16 @@ public:
     void CompleteLink();
 
 private:
-    void OnEnable() override { FindFooting(); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
 
     bool FindFooting();
+    void LoseFooting();
+    bool IsWalking() const { return HasPath() && RemainingDistance() > stoppingDistance; }
+    Vec3 Sidestep(float seconds) const;
+    Vec3 AwayFrom(const NavObstacle& other) const;
+    void Stride(float length);
     void FollowPath(float seconds);
     void Coast(float seconds);
     void Head(Vec3 direction);
@@ -67,4 +72,5 @@ private:
     float lengthAfterCorner = 0;
     Vec3 heading{0};
     float pace = 0;
+    bool isOffPath = false;
 };

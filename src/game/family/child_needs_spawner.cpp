@@ -4,6 +4,7 @@
 #include "engine/scene/reflection.h"
 #include "game/core/managers.h"
 #include "game/family/family_manager.h"
+#include "game/player/needs/need_timer.h"
 #include "game/player/player_manager.h"
 
 #include <bit>
@@ -14,8 +15,12 @@ REGISTER_COMPONENT(ChildNeedsSpawner)
 ChildNeed NeedMetBy(ItemType food)
 {
     static const std::map<ItemType, ChildNeed> needs{
-        {ItemType::Corn, ChildNeed::ACORN},    {ItemType::Berry, ChildNeed::BERRY}, {ItemType::MushroomGood, ChildNeed::MUSHROOM},
-        {ItemType::Cheese, ChildNeed::CHEESE}, {ItemType::Bread, ChildNeed::BREAD}, {ItemType::CatFood, ChildNeed::FEED},
+        {ItemType::Corn, ChildNeed::ACORN},
+        {ItemType::Berry, ChildNeed::BERRY},
+        {ItemType::MushroomGood, ChildNeed::MUSHROOM},
+        {ItemType::Cheese, ChildNeed::CHEESE},
+        {ItemType::Bread, ChildNeed::BREAD},
+        {ItemType::CatFood, ChildNeed::FEED},
     };
     return needs.contains(food) ? needs.at(food) : ChildNeed{};
 }
@@ -28,11 +33,7 @@ ChildNeed ChildNeedsSpawner::CurNeed() const
 void ChildNeedsSpawner::OnFrame()
 {
     const int stage = Managers::family->childStageLvl();
-    if (stage < minStage || stage > maxStage)
-        return;
-    if (changeCooldown < changeInterval)
-        changeCooldown += Time::Delta();
-    else
+    if (minStage <= stage && stage <= maxStage && IsTickDue(changeCooldown, changeInterval))
         ChangeNeed();
 }
 
@@ -51,11 +52,10 @@ ChildNeed ChildNeedsSpawner::PossibleNeeds() const
 {
     const bool isInForest = Managers::player->IsPlayerInForest();
     switch (Managers::family->childStageLvl()) {
-    case FamilyManager::baby:
-        return firstStageMask & (isInForest ? forestFoodMask : houseFoodMask);
+    case FamilyManager::baby: return firstStageMask & (isInForest ? forestFoodMask : houseFoodMask);
     case FamilyManager::learningChild:
-        return (firstStageMask | ChildNeed::WATER | ChildNeed::KILL_SPIDER) & ~(isInForest ? houseFoodMask : forestFoodMask);
-    default:
-        return {};
+        return (firstStageMask | ChildNeed::WATER | ChildNeed::KILL_SPIDER)
+            & ~(isInForest ? houseFoodMask : forestFoodMask);
+    default: return {};
     }
 }

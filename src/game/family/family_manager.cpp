@@ -14,7 +14,8 @@ REGISTER_COMPONENT(FamilyManager)
 
 void FamilyManager::Init()
 {
-    Load("FamilyManager", {"haveWife", "haveChild", "childLevelingData", "familyLocation", "childReleaseCooldown", "curChildLove",
+    Load("FamilyManager",
+         {"haveWife", "haveChild", "childLevelingData", "familyLocation", "childReleaseCooldown", "curChildLove",
           "curWifeLove", "wasHaveChild"});
 }
 

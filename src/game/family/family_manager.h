@@ -114,10 +114,10 @@ public:
     GameConditionList makeChildConditions;
 
 private:
-    MORE_FIELDS(SavingManager, familyLocation, foodForLove, res1ForLove, res2ForLove, levelForWife, haveWife, curWifeLove,
-                maxWifeLove, wifeDamage, haveChild, wasHaveChild, chanceNewChild, childStages, childLevelingData,
-                curChildNeed, satisfiedNeedMultiplier, childReleaseInterval, childReleaseCooldown, curChildLove,
-                maxChildLove, makeChildConditions)
+    MORE_FIELDS(SavingManager, familyLocation, foodForLove, res1ForLove, res2ForLove, levelForWife, haveWife,
+                curWifeLove, maxWifeLove, wifeDamage, haveChild, wasHaveChild, chanceNewChild, childStages,
+                childLevelingData, curChildNeed, satisfiedNeedMultiplier, childReleaseInterval, childReleaseCooldown,
+                curChildLove, maxChildLove, makeChildConditions)
 
     bool IsSound(std::string_view key) const override;
     void OnLoaded(bool success) override;

@@ -29,8 +29,8 @@ void PlayerFamilyController::Init()
     GetComponent<DamageTaker>()->deadEvent.Subscribe(this, &PlayerFamilyController::OnDeath);
     const auto teleporter = GetComponent<PlayerTeleporter>();
     teleporter->ChangeLocationEvent.Subscribe(this, &PlayerFamilyController::OnChangeLocation);
-    teleporter->ChangeSceneEvent.Subscribe(this, &PlayerFamilyController::Unsummon);
-    GetComponent<PlayerChildKeeper>()->ChildReleaseEvent.Subscribe(this, &PlayerFamilyController::Unsummon);
+    teleporter->ChangeSceneEvent.Subscribe(this, &PlayerFamilyController::OnChangeScene);
+    GetComponent<PlayerChildKeeper>()->ChildReleaseEvent.Subscribe(this, &PlayerFamilyController::OnChildRelease);
     FindFollowers();
     Managers::family->childLevelingData.StageUpEvent.Subscribe(this, &PlayerFamilyController::OnChildStageUp);
 }

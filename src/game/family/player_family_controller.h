@@ -56,6 +56,8 @@ private:
     void OnChildAddLove(float amount);
     void OnChildStageUp();
     void OnChangeLocation(LocationType previous, LocationType next);
+    void OnChangeScene() { Unsummon(); }
+    void OnChildRelease() { Unsummon(); }
     void OnDeath();
 
     bool CanSummon(const FamilyFollower* follower) const;

@@ -54,8 +54,8 @@ private:
     void GoHomeWith(SceneObject& bride);
     void SpendLove();
 
-    static constexpr ItemEventType itemLostMask
-        = ItemEventType::DROP | ItemEventType::EAT | ItemEventType::DEPOSIT | ItemEventType::LOST;
+    static constexpr ItemEventType itemLostMask =
+        ItemEventType::DROP | ItemEventType::EAT | ItemEventType::DEPOSIT | ItemEventType::LOST;
 
     Ref<PlayerTeleporter> teleporter;
     Ref<PlayerFamilyController> famContr;

@@ -66,9 +66,9 @@ void AIBrain::SpawnIfDue()
         return;
     isNeedRespawn = false;
     _collider->SetEnabled(true);
-    if (const auto* args = _spawnInfo->Args<AISpawnArgs>()) {
-        habitat = args->habitat;
-        curPatrolZone = args->spawnZone;
+    if (const auto* spawnArgs = _spawnInfo->Args<AISpawnArgs>()) {
+        habitat = spawnArgs->habitat;
+        curPatrolZone = spawnArgs->spawnZone;
     }
     Appear();
     patrolZonesInfo = ZoneWeights(habitat->Zones());
@@ -292,10 +292,12 @@ Routine AIBrain::Dying()
         Oskren::Input::FireAchievementEvent(AchievementType::LittleMonster);
     Oskren::Input::FireAchievementEvent(AchievementType::Kill);
     _navAgent->SetEnabled(false);
-    for (int step = StepsIn(dieInterval - slowScalingSeconds); step > 0; --step)
+    for (int step = StepsIn(dieInterval - dwindleTime); step > 0; --step)
         co_await NextStep();
-    Routine shrinking = ScaleGradually(modelObj, 0, slowScalingSeconds);
-    co_await shrinking;
+    if (dwindleTime > 0) {
+        Routine shrinking = ScaleGradually(modelObj, 0, dwindleTime);
+        co_await shrinking;
+    }
     cur_state = AI_State::DISABLED;
     _spawnInfo->Unspawn();
     Object().SetActive(false);

@@ -99,6 +99,7 @@ private:
     std::vector<std::string> attackTriggersNames{"Attack"};
     std::vector<AudioClipVolume> attackClips;
     float dieInterval = 1;
+    float dwindleTime = 0; ///< The last part of `dieInterval`, in which the body shrinks away.
 
     Ref<SceneObject> modelObj;
     std::vector<Asset<Material>> modelMaterials;
@@ -142,7 +143,7 @@ private:
     FIELDS(type, expForKill, hearingArea, viewDist, viewAngle, useHideTriggers, myAggroChance, patrolSpeed, stopChance,
            stopTimeMin, stopTimeMax, jumpSpeed, priorityDecPercent, pursuitSpeed, distToRetreat, timeToRetreat,
            retreatSpeed, aggroResetInterval, attackDamage, attackRange, attackInterval, attackTriggersNames,
-           attackClips, dieInterval, modelObj, modelMaterials, renderDisableDist, renderDistCheckInterval,
+           attackClips, dieInterval, dwindleTime, modelObj, modelMaterials, renderDisableDist, renderDistCheckInterval,
            useTransparentShader, transpRecalcInterval, transpColor, opaqueColor, cur_state, prev_state, curAggroChance,
            isAgressive, habitat, curPatrolZone, isRenderDisabled)
 };

@@ -122,11 +122,21 @@ const AISpawner::AIPrefab* AISpawner::PrefabOf(AIType type) const
     return found == aiPrefabs.end() ? nullptr : &*found;
 }
 
+Ref<HabitatZone> AISpawner::GetSpawnZone(Habitat& habitat) const
+{
+    return habitat.FarthestZone(playerGO->Position());
+}
+
+std::optional<Vec3> AISpawner::GetSpawnPos(const HabitatZone& zone, const Template& prefab)
+{
+    return Navigation::NearestPoint(zone.Position(), zone.radius, prefab.Peek<NavAgent>()->Abilities());
+}
+
 void AISpawner::Spawn(AIType type, Habitat& habitat)
 {
-    const Ref<HabitatZone> zone = habitat.FarthestZone(playerGO->Position());
+    const Ref<HabitatZone> zone = GetSpawnZone(habitat);
     const Template& prefab = *Random::Pick(PrefabOf(type)->gameObjects);
-    const auto point = Navigation::NearestPoint(zone->Position(), zone->radius, prefab.Peek<NavAgent>()->Abilities());
+    const std::optional<Vec3> point = GetSpawnPos(*zone, prefab);
     if (!point)
         return;
     auto args = std::make_shared<AISpawnArgs>();

@@ -4,6 +4,7 @@
 #include "game/world/spawning/pool.h"
 
 #include <map>
+#include <optional>
 
 class Habitat;
 class HabitatZone;
@@ -57,6 +58,8 @@ private:
     AIType ChooseNextAIType(AIType chooseMask) const;
     Ref<Habitat> ChooseNextHabitat(AIType type) const;
     const AIPrefab* PrefabOf(AIType type) const;
+    Ref<HabitatZone> GetSpawnZone(Habitat& habitat) const;
+    static std::optional<Vec3> GetSpawnPos(const HabitatZone& zone, const Template& prefab);
     void Spawn(AIType type, Habitat& habitat);
     void OnUnspawn(SpawnInfo& info, AIType type);
     void Count(AIType type, int change);

@@ -53,6 +53,11 @@ void Habitat::OnStart()
     StartRoutine(CountRest());
 }
 
+float Habitat::stanInterval()
+{
+    return Managers::ai->spawnPointStanTime;
+}
+
 Routine Habitat::CountRest()
 {
     constexpr float tick = 2;
@@ -60,7 +65,7 @@ Routine Habitat::CountRest()
         co_await Seconds(tick);
         if (!isValid) {
             stanCooldown += tick;
-            isValid = stanCooldown >= Managers::ai->spawnPointStanTime;
+            isValid = stanCooldown >= stanInterval();
         }
         if (!isBusy)
             freeCooldown += tick;

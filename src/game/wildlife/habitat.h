@@ -43,6 +43,7 @@ public:
 
 private:
     void OnStart() override;
+    static float stanInterval();
     Routine CountRest();
 
     std::vector<AIType> aiType;

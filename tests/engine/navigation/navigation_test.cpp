@@ -75,6 +75,34 @@ TEST(Navigation, AnAgentWaitsAtALinkUntilItIsCarriedAcross)
     EXPECT_LT(Distance(agent.Position(), island), 0.1f);
 }
 
+TEST(Navigation, AgentsPassOthersWithoutTouchingAndStepOutOfWhoeverIsAtTheirGoal)
+{
+    const struct {
+        const char* other;
+        Vec3 goal;
+        float leastGap, shortfall;
+    } cases[] = {
+        {"at: [0, 0, -14], NavObstacle: {radius: 1}", {0, 0, -19}, 1.1f, 0},
+        {"at: [0, 0, -19], NavAgent: {radius: 1, speed: 10, acceleration: 20}", {0, 0, -19}, 1.1f, 0},
+        {"at: [0, 0, -15], NavObstacle: {radius: 1}", {0, 0, -15}, 0, 1.5f},
+        {"at: [11.5, 0, 0], NavObstacle: {radius: 3}", behindWall, 0, 0}, // it is pressed against the wall's end
+    };
+    for (const auto& [other, goal, leastGap, shortfall] : cases) {
+        SCOPED_TRACE(other);
+        TestGame game(yard + "Other: {" + other + "}");
+        auto& agent = game.The<NavAgent>("Runner");
+        agent.SetDestination(goal);
+        if (const auto oncoming = game.Target("Other").GetComponent<NavAgent>())
+            oncoming->SetDestination(start);
+        for (int frame = 0; frame < 360; ++frame) {
+            game.Frame();
+            ASSERT_GE(Distance(agent.Position(), game.Target("Other").Position()), leastGap);
+        }
+        EXPECT_FALSE(agent.HasPath());
+        EXPECT_NEAR(Distance(agent.Position(), goal), shortfall, 0.1f);
+    }
+}
+
 TEST(Navigation, ABakedFileIsUsedUntilItIsDamagedOrTheSceneChanges)
 {
     const TempFolder baked;

@@ -14,14 +14,17 @@ namespace {
 
 TEST(FamilyManager, LoveBecomesFoodAndMaterials)
 {
-    const struct { float love; int heartLevel, food, twigs; } cases[] = {
-        {-500, -1, 50, 5}, {100, 0, 60, 6}, {15, -1, 7, 0}, {0, 0, 0, 0}};
+    const struct {
+        float love;
+        int heartLevel, food, twigs;
+    } cases[] = {{-500, -1, 50, 5}, {100, 0, 60, 6}, {15, -1, 7, 0}, {0, 0, 0, 0}};
     for (const auto& [love, heartLevel, food, twigs] : cases) {
         SCOPED_TRACE(food);
         TestGame game(withManagers);
         game.Run("set FamilyManager.maxWifeLove 100");
         std::ranges::find(Managers::holes->buildingsUpgradeState, ConstructionType::Forest_Heart_Statue,
-                          &HolesManager::BuildingUpgradeState::type)->curUpgrade = heartLevel;
+                          &HolesManager::BuildingUpgradeState::type)
+            ->curUpgrade = heartLevel;
         Managers::family->AddWifeLove(love);
         Managers::family->SpendWifeLove();
         EXPECT_EQ(Managers::holes->CurFood(), food);
@@ -61,7 +64,11 @@ TEST(FamilyManager, TheChildGrowsOneStageAtATimeAndLeaves)
         heard += NameOf(type) + (args.As<FloatQEA>() ? std::to_string(std::lround(args.As<FloatQEA>()->val)) : "");
     });
 
-    const struct { float gain; int stage; const char* events; } steps[] = {
+    const struct {
+        float gain;
+        int stage;
+        const char* events;
+    } steps[] = {
         {1, 1, "stage "},
         {2, 1, "exp "},
         {9000, 2, "stage exp TeachChild9000"},

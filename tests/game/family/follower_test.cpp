@@ -179,7 +179,8 @@ TEST(Follower, FightsForFiveSecondsAfterThePlayersBiteAndSharesAKillOnce)
 {
     Outing game;
     int shares = 0;
-    Input::AchievementEvent.Subscribe(&game, [&](AchievementType type, auto&) { shares += type == AchievementType::HappyFamily; });
+    Input::AchievementEvent.Subscribe(
+        &game, [&](AchievementType type, auto&) { shares += type == AchievementType::HappyFamily; });
     int blows = 0;
     game.Family().FollowerHitEnemyEvent.Subscribe(&game, [&] { ++blows; });
     game.SummonAt("Dummy");
@@ -246,7 +247,8 @@ TEST(Follower, TheFamilyWearsThePlayersSkinWithItsEffects)
     game.Run("wait 0.1\ncall SkinDresser.TryDressSkin Ghost");
     EXPECT_NEAR(child.AttackDamage(), damage * 0.01f, 1e-4f);
     EXPECT_FLOAT_EQ(child.Speed(), speed * 1.5f);
-    EXPECT_TRUE(game.The<ModelRenderer>("ChildFollower/Model").GetMaterial() == game.The<ModelRenderer>("Body/Model").GetMaterial());
+    EXPECT_TRUE(game.The<ModelRenderer>("ChildFollower/Model").GetMaterial()
+                == game.The<ModelRenderer>("Body/Model").GetMaterial());
     EXPECT_TRUE(game.Target("ChildHalo", Inactive::Include).IsActive());
     EXPECT_FALSE(game.Target("YouthHalo", Inactive::Include).IsActive());
     game.GoTo(LocationType::House);

@@ -56,7 +56,8 @@ protected:
 
     bool ChildLooksLike(const std::string& where, const std::string& model)
     {
-        return game.IsShown(where + "/Model") && game.The<ModelRenderer>(where + "/Model").GetModel() == Asset<Model>::Named(model);
+        return game.IsShown(where + "/Model")
+            && game.The<ModelRenderer>(where + "/Model").GetModel() == Asset<Model>::Named(model);
     }
 
     void Marry()
@@ -193,7 +194,8 @@ protected:
         game.Play("wait 1.5");
         Sleep();
         game.Play("wait 0.5");
-        for (const char* gone : {"FamilyResourcesWindow", "ChildFollower/Model", "ChildPlace/Model", "SummonChildButton"})
+        for (const char* gone :
+             {"FamilyResourcesWindow", "ChildFollower/Model", "ChildPlace/Model", "SummonChildButton"})
             EXPECT_FALSE(game.IsShown(gone)) << gone;
     }
 
@@ -226,4 +228,16 @@ TEST_F(FamilyStory, FromTheFirstFlowerUntilTheChildLeavesHome)
     game.Play("walk-to SpousePlace");
     EXPECT_TRUE(game.IsShown("OpenChildWindowButton/Shown")) << "there is room for another";
     EXPECT_EQ(game.CountLogged("Null"), 0);
+}
+
+TEST_F(FamilyStory, AFamilyThatStayedOnTheOtherSideIsSentFor)
+{
+    Family().haveWife = true;
+    Family().familyLocation = LocationType::House;
+    game.GoIn();
+    game.Play("wait 0.3\ntap SummonFamilyButton\nwait 0.1");
+    EXPECT_EQ(Family().familyLocation, LocationType::Forest);
+    EXPECT_FALSE(game.IsShown("SummonFamilyButton/Shown"));
+    game.GoOut();
+    EXPECT_FALSE(game.IsShown("SummonFamilyButton/Shown"));
 }

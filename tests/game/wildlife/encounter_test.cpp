@@ -164,7 +164,8 @@ TEST(Encounter, TheAttackButtonBeatsASpiderOfTheForestAndTheMusicHeedsTheDanger)
     SceneObject& spider = game.Target("Spider");
     for (const Ref<AIBrain>& other : Scenes::FindComponents<AIBrain>())
         other->Object().SetActive(&other->Object() == &spider);
-    game.Run("place Spider\ntap AttackButton 0.2");
+    const Vec3 before = spider.Position() - worldForward * 2.0f;
+    game.Run(fmt::format("place {} {} {} 0\ntap AttackButton 0.2", before.x, before.y, before.z));
     EXPECT_EQ(game.Run("get ForestMusicController.isAggro"), "true");
     game.Run("tap AttackButton 3.5");
     EXPECT_TRUE(spider.GetComponent<DamageTaker>()->IsDead());

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/reflection.h"
+#include "engine/scene/subscribe_to_all.h"
 #include "engine/system/log.h"
 #include "game/core/managers.h"
 #include "game/family/child_needs_spawner.h"
@@ -10,7 +11,6 @@
 #include "game/family/player_child_keeper.h"
 #include "game/family/player_wife_keeper.h"
 #include "game/player/player_manager.h"
-#include "engine/scene/subscribe_to_all.h"
 #include "game/world/items/food.h"
 
 REGISTER_COMPONENT(BedroomChild)
@@ -34,7 +34,8 @@ void BedroomChild::OnPlayerSpawned(SceneObject& player)
         return;
     }
     auto& growth = Managers::family->childLevelingData;
-    SubscribeToAll(this, &BedroomChild::CheckChildState, childKeeper->MakeChildEvent, wifeKeeper->GetWifeEvent, childKeeper->ChildStartEatEvent, growth.StageUpEvent, growth.ReleaseEvent);
+    SubscribeToAll(this, &BedroomChild::CheckChildState, childKeeper->MakeChildEvent, wifeKeeper->GetWifeEvent,
+                   childKeeper->ChildStartEatEvent, growth.StageUpEvent, growth.ReleaseEvent);
     // A newborn has a wish from its first moment, and not the last one of the child before it.
     childKeeper->MakeChildEvent.Subscribe(this, [this] { needsSpawner->ChangeNeed(); });
 }

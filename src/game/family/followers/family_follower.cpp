@@ -56,7 +56,7 @@ bool FamilyFollower::TrySummon()
 {
     if (!CanSummon())
         return false;
-    const std::optional<Vec3> place = Navigation::NearestPoint(followTransform->Position(), followSampleRadius);
+    const std::optional<Vec3> place = Navigation::NearestPoint(followPos(), followSampleRadius);
     if (!place)
         return false;
     // It may still be shrinking somewhere else, even half way across a link.
@@ -117,7 +117,7 @@ void FamilyFollower::StopStateRoutine()
 
 Routine FamilyFollower::Following()
 {
-    Routine walk = WalkTo([this] { return followTransform->Position(); }, followStoppingDist);
+    Routine walk = WalkTo([this] { return followPos(); }, followStoppingDist);
     co_await walk;
     ChangeState(FollowerState::IDLE, Idle(PlayerPos()));
 }
@@ -168,7 +168,8 @@ Routine FamilyFollower::WalkTo(std::function<Vec3()> target, float stoppingDist)
             co_await jump;
         } else {
             HeadFor(target());
-            const auto ground = IsReachDestination() ? Navigation::NearestPoint(target(), followSampleRadius) : std::nullopt;
+            const auto ground =
+                IsReachDestination() ? Navigation::NearestPoint(target(), followSampleRadius) : std::nullopt;
             if (ground)
                 HeadFor(*ground);
             if (IsReachDestination())

@@ -85,6 +85,7 @@ private:
     void ShowPace();
     void Face(Vec3 target);
     Vec3 NextIdlePos() const;
+    Vec3 followPos() const { return followTransform->Position(); }
     Vec3 PlayerPos() const { return _playerTransform->Position(); }
 
     // Fights: follower_fights.cpp
@@ -99,7 +100,7 @@ private:
 
     // Orders: follower_orders.cpp
     Routine Eating();
-    Routine Drinking(Ref<Water> water, Vec3 drinkPos);
+    Routine Drinking(Ref<Water> targetWater, Vec3 drinkPos);
     Routine Ruining();
     Routine Calling();
     void OnFoodGone();
@@ -146,7 +147,8 @@ private:
     bool isKillCredited = false;
     RoutineHandle facing;
 
-    FollowerState canActionMask = FollowerState::FOLLOWING | FollowerState::IDLE | FollowerState::PURSUIT | FollowerState::ATTACK;
+    FollowerState canActionMask =
+        FollowerState::FOLLOWING | FollowerState::IDLE | FollowerState::PURSUIT | FollowerState::ATTACK;
     Ref<SceneObject> slotToPick;
     float eatInterval = 2;
     Ref<Food> targetFood;

@@ -25,7 +25,8 @@ bool FamilyFollower::IsTargetAlive() const
 
 bool FamilyFollower::IsTargetInReach() const
 {
-    return Length(ProjectOnPlane(targetDT->Position() - Position(), worldUp)) <= navAgent->stoppingDistance + attackRange;
+    return Length(ProjectOnPlane(targetDT->Position() - Position(), worldUp))
+        <= navAgent->stoppingDistance + attackRange;
 }
 
 Routine FamilyFollower::Pursuit()

@@ -65,7 +65,7 @@ bool FamilyFollower::TryDrink(Water* water, Vec3 pos)
     return true;
 }
 
-Routine FamilyFollower::Drinking(Ref<Water> water, Vec3 drinkPos)
+Routine FamilyFollower::Drinking(Ref<Water> targetWater, Vec3 drinkPos)
 {
     Routine walk = WalkTo([drinkPos] { return drinkPos; }, followStoppingDist);
     co_await walk;
@@ -73,7 +73,7 @@ Routine FamilyFollower::Drinking(Ref<Water> water, Vec3 drinkPos)
     co_await stop;
     animator->SetBool("isDrinking", true);
     co_await Seconds(drinkInterval);
-    OnWatedDrinked(*water);
+    OnWatedDrinked(*targetWater);
     Oskren::Input::FireAchievementEvent(AchievementType::HappyFamily);
     drinkAbilityCooldown = 0;
     Follow();

@@ -6,6 +6,7 @@ REGISTER_COMPONENT(AdManager)
 
 void AdManager::Init()
 {
-    Load("AdManager", {"isRewardedAdReady", "rewardedAdStartPause", "bannerRestoreCooldown", "isBannerReady",
-          "bannerBlockStart", "isBannerActive"});
+    Load("AdManager",
+         {"isRewardedAdReady", "rewardedAdStartPause", "bannerRestoreCooldown", "isBannerReady", "bannerBlockStart",
+          "isBannerActive"});
 }

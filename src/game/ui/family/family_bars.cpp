@@ -1,9 +1,9 @@
 #include "engine/scene/reflection.h"
+#include "engine/scene/subscribe_to_all.h"
 #include "game/core/managers.h"
 #include "game/family/family_manager.h"
 #include "game/family/player_family_controller.h"
 #include "game/family/player_wife_keeper.h"
-#include "engine/scene/subscribe_to_all.h"
 #include "game/ui/hud/status_bar.h"
 
 /// The spouse's love, shown while she follows the player.
@@ -14,7 +14,8 @@ class FollowerWifeBar : public PlayerBoundUI {
         if (!FindParts(playerGO, "FollowerWifeBar", famContr, wifeKeeper))
             return;
         // A sleep out of doors spends her love while the bar is showing.
-        SubscribeToAll(this, &FollowerWifeBar::UpdateBar, famContr->SummonEvent, famContr->UnsummonEvent, famContr->FollowerAddLoveEvent, wifeKeeper->GiveGiftEvent, wifeKeeper->SpendLoveEvent);
+        SubscribeToAll(this, &FollowerWifeBar::UpdateBar, famContr->SummonEvent, famContr->UnsummonEvent,
+                       famContr->FollowerAddLoveEvent, wifeKeeper->GiveGiftEvent, wifeKeeper->SpendLoveEvent);
         UpdateBar();
     }
 
@@ -42,7 +43,8 @@ protected:
         if (!FindParts(playerGO, name, famContr))
             return false;
         shownStage = stage;
-        SubscribeToAll(this, &ChildBar::UpdateBar, famContr->SummonEvent, famContr->UnsummonEvent, Managers::family->childLevelingData.StageUpEvent);
+        SubscribeToAll(this, &ChildBar::UpdateBar, famContr->SummonEvent, famContr->UnsummonEvent,
+                       Managers::family->childLevelingData.StageUpEvent);
         UpdateBarInstant();
         UpdateBar();
         return true;

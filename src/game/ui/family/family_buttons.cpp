@@ -1,4 +1,5 @@
 #include "engine/scene/reflection.h"
+#include "engine/scene/subscribe_to_all.h"
 #include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/family/family_manager.h"
@@ -8,7 +9,6 @@
 #include "game/player/actions/player_picker.h"
 #include "game/player/actions/player_ruiner.h"
 #include "game/player/needs/player_eater.h"
-#include "engine/scene/subscribe_to_all.h"
 #include "game/ui/hud/special_button.h"
 
 using Oskren::Input;
@@ -19,7 +19,8 @@ class GetWifeButton : public SpecialButton {
     {
         Ref<PlayerPicker> picker;
         if (FindParts(playerGO, "GetWifeButton", wifeKeeper, picker))
-            SubscribeToAll(this, &GetWifeButton::OnCanHaveWife, wifeKeeper->HaveNearWifeEvent, wifeKeeper->GetWifeEvent, picker->PickEvent, picker->DropEvent);
+            SubscribeToAll(this, &GetWifeButton::OnCanHaveWife, wifeKeeper->HaveNearWifeEvent, wifeKeeper->GetWifeEvent,
+                           picker->PickEvent, picker->DropEvent);
     }
 
     void OnCanHaveWife() { ShowWhile(wifeKeeper->IsCanGetWife()); }
@@ -36,7 +37,9 @@ class GiveGiftButton : public SpecialButton {
         Ref<PlayerPicker> picker;
         Ref<PlayerFamilyController> famContr;
         if (FindParts(playerGO, "GiveGiftButton", wifeKeeper, picker, famContr))
-            SubscribeToAll(this, &GiveGiftButton::CheckGiveGiftState, wifeKeeper->HaveNearWifeEvent, wifeKeeper->GiveGiftEvent, wifeKeeper->FamilySummonEvent, picker->PickEvent, picker->DropEvent, famContr->SummonEvent, famContr->UnsummonEvent);
+            SubscribeToAll(this, &GiveGiftButton::CheckGiveGiftState, wifeKeeper->HaveNearWifeEvent,
+                           wifeKeeper->GiveGiftEvent, wifeKeeper->FamilySummonEvent, picker->PickEvent,
+                           picker->DropEvent, famContr->SummonEvent, famContr->UnsummonEvent);
     }
 
     void CheckGiveGiftState() { ShowWhile(wifeKeeper->CanGiveGift()); }
@@ -56,7 +59,10 @@ class MakeChildEatButton : public SpecialButton {
         if (!FindParts(playerGO, "MakeChildEatButton", wifeKeeper, childKeeper, eater, picker))
             return;
         // The paws are only empty after `EatEvent`, which `NearFoodUpdateEvent` then reports.
-        SubscribeToAll(this, &MakeChildEatButton::CheckButtonState, wifeKeeper->GetWifeEvent, wifeKeeper->FamilySummonEvent, childKeeper->MakeChildEvent, childKeeper->NearChildEvent, childKeeper->ChildStartEatEvent, childKeeper->ChildEndEatEvent, eater->EatEvent, eater->NearFoodUpdateEvent, picker->DropEvent, picker->PickEvent);
+        SubscribeToAll(this, &MakeChildEatButton::CheckButtonState, wifeKeeper->GetWifeEvent,
+                       wifeKeeper->FamilySummonEvent, childKeeper->MakeChildEvent, childKeeper->NearChildEvent,
+                       childKeeper->ChildStartEatEvent, childKeeper->ChildEndEatEvent, eater->EatEvent,
+                       eater->NearFoodUpdateEvent, picker->DropEvent, picker->PickEvent);
     }
 
     void CheckButtonState() { ShowWhile(childKeeper->CanGiveFood()); }
@@ -72,13 +78,15 @@ class OpenChildWindowButton : public SpecialButton {
     {
         Ref<PlayerChildKeeper> childKeeper;
         if (FindParts(playerGO, "OpenChildWindowButton", wifeKeeper, childKeeper))
-            SubscribeToAll(this, &OpenChildWindowButton::UpdateButtonState, wifeKeeper->HaveNearWifeEvent, wifeKeeper->FamilySummonEvent, childKeeper->MakeChildEvent);
+            SubscribeToAll(this, &OpenChildWindowButton::UpdateButtonState, wifeKeeper->HaveNearWifeEvent,
+                           wifeKeeper->FamilySummonEvent, childKeeper->MakeChildEvent);
     }
 
     void UpdateButtonState()
     {
         const FamilyManager& family = *Managers::family;
-        const bool isPossible = wifeKeeper->HaveNearWife() && family.haveWife && family.IsFamilyInHole() && !family.haveChild;
+        const bool isPossible =
+            wifeKeeper->HaveNearWife() && family.haveWife && family.IsFamilyInHole() && !family.haveChild;
         // The last place is left to the gift button, which shows at the same spot.
         if (isPossible)
             Object().SetSiblingIndex(std::max(0, Object().Parent()->ChildCount() - 2));
@@ -104,7 +112,8 @@ protected:
     template <class... Events>
     void RefreshOn(Events&... events)
     {
-        SubscribeToAll(this, &FollowerOrderButton::OnUpdateState, familyContr->FollowerChangeStateEvent, familyContr->SummonEvent, familyContr->UnsummonEvent, events...);
+        SubscribeToAll(this, &FollowerOrderButton::OnUpdateState, familyContr->FollowerChangeStateEvent,
+                       familyContr->SummonEvent, familyContr->UnsummonEvent, events...);
     }
 
     Ref<PlayerFamilyController> familyContr;
@@ -150,4 +159,5 @@ class FamilyRuinButton : public FollowerOrderButton {
     OPERATIONS(MakeRuin)
 };
 
-REGISTER_COMPONENT(GetWifeButton, GiveGiftButton, MakeChildEatButton, OpenChildWindowButton, FamilyEatButton, FamilyDrinkButton, FamilyRuinButton)
+REGISTER_COMPONENT(GetWifeButton, GiveGiftButton, MakeChildEatButton, OpenChildWindowButton, FamilyEatButton,
+                   FamilyDrinkButton, FamilyRuinButton)

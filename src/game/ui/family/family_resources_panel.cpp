@@ -17,7 +17,8 @@ void FamilyResourcesPanel::OnInitializeUI()
     eventsPanel->SleepEndEvent.Subscribe(this, &FamilyResourcesPanel::OnSleepEnd);
 }
 
-void FamilyResourcesPanel::OnFamilyAddResource(bool isChild, const HolesManager::AddedResources& resources, float loveAmount)
+void FamilyResourcesPanel::OnFamilyAddResource(bool isChild, const HolesManager::AddedResources& resources,
+                                               float loveAmount)
 {
     (isChild ? childResources : wifeResources) = resources;
     (isChild ? childLovePerc : wifeLovePerc) = loveAmount;
@@ -49,7 +50,8 @@ void FamilyResourcesPanel::SetUp()
     foodAmount = Brought(Managers::holes->FoodMask());
     ShowProgress(0);
 
-    const bool doesChildGather = Managers::family->haveChild && Managers::family->childStageLvl() == FamilyManager::grownChild;
+    const bool doesChildGather =
+        Managers::family->haveChild && Managers::family->childStageLvl() == FamilyManager::grownChild;
     childNotExistObj->SetActive(!doesChildGather);
     childLoveBar.SetEnabled(doesChildGather);
 }
@@ -90,7 +92,9 @@ Routine FamilyResourcesPanel::CountUp()
 /// The two meters drain at one pace, the spouse's first.
 void FamilyResourcesPanel::ShowProgress(float progress)
 {
-    const auto count = [progress](int whole) { return "x" + std::to_string(static_cast<int>(progress * static_cast<float>(whole))); };
+    const auto count = [progress](int whole) {
+        return "x" + std::to_string(static_cast<int>(progress * static_cast<float>(whole)));
+    };
     foodCountText->text = count(foodAmount);
     resource1Text->text = count(res1Amount);
     resource2Text->text = count(res2Amount);

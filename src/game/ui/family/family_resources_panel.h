@@ -52,8 +52,8 @@ private:
     float wifeLovePerc = 0, childLovePerc = 0;
     int res1Amount = 0, res2Amount = 0, foodAmount = 0;
 
-    FIELDS(UISound, gameWindow, familyResWindow, eventsPanel, wifeLoveBar, childLoveBar, childNotExistObj, foodCountText,
-           resource1Img, resource1Text, resource2Img, resource2Text, buttonNext, getResourcesButton, itemSprites,
-           animationDuration)
+    FIELDS(UISound, gameWindow, familyResWindow, eventsPanel, wifeLoveBar, childLoveBar, childNotExistObj,
+           foodCountText, resource1Img, resource1Text, resource2Img, resource2Text, buttonNext, getResourcesButton,
+           itemSprites, animationDuration)
     OPERATIONS(GetResources, NextButton)
 };

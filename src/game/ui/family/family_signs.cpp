@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/reflection.h"
+#include "engine/scene/subscribe_to_all.h"
 #include "engine/system/log.h"
 #include "engine/widgets/image.h"
 #include "game/core/managers.h"
@@ -9,7 +10,6 @@
 #include "game/family/player_family_controller.h"
 #include "game/family/player_wife_keeper.h"
 #include "game/player/player_manager.h"
-#include "engine/scene/subscribe_to_all.h"
 #include "game/ui/windows/bar.h"
 
 namespace {
@@ -76,7 +76,8 @@ class BedroomWifePanel : public FamilySign {
         Ref<PlayerWifeKeeper> wifeKeeper;
         Ref<PlayerFamilyController> famContr;
         if (FindParts(playerGO, "BedroomWifePanel", wifeKeeper, famContr))
-            SubscribeToAll(this, &BedroomWifePanel::UpdateBar, wifeKeeper->GiveGiftEvent, wifeKeeper->SpendLoveEvent, wifeKeeper->FamilySummonEvent, famContr->FollowerAddLoveEvent);
+            SubscribeToAll(this, &BedroomWifePanel::UpdateBar, wifeKeeper->GiveGiftEvent, wifeKeeper->SpendLoveEvent,
+                           wifeKeeper->FamilySummonEvent, famContr->FollowerAddLoveEvent);
     }
 
     void UpdateBar() { loveBar.SetValueSlowlyBackground(Managers::family->WifeLoveRatio(), {}, fillSeconds); }
@@ -101,7 +102,8 @@ class ChildStage1Panel : public FamilySign {
         Ref<PlayerWifeKeeper> wifeKeeper;
         if (!FindParts(playerGO, "ChildStage1Panel", childKeeper, wifeKeeper))
             return;
-        SubscribeToAll(this, &ChildStage1Panel::UpdateBarInstant, childKeeper->ChildStartEatEvent, wifeKeeper->FamilySummonEvent);
+        SubscribeToAll(this, &ChildStage1Panel::UpdateBarInstant, childKeeper->ChildStartEatEvent,
+                       wifeKeeper->FamilySummonEvent);
         childKeeper->ChildEndEatEvent.Subscribe(this, &ChildStage1Panel::ShowBar);
     }
 
@@ -127,7 +129,8 @@ class ChildStage1Panel : public FamilySign {
             return;
         needsImg->Object().SetActive(false);
         growBar.SetEnabled(true);
-        growBar.SetValueSlowlyBackground(Managers::family->ChildGrowthRatio(), [this] { CheckChildStage(); }, shownSeconds);
+        growBar.SetValueSlowlyBackground(
+            Managers::family->ChildGrowthRatio(), [this] { CheckChildStage(); }, shownSeconds);
     }
 
     Oskren::UI_Bar growBar;
@@ -187,7 +190,8 @@ class ChildStage3Panel : public FamilySign {
         Ref<PlayerFamilyController> famContr;
         Ref<PlayerWifeKeeper> wifeKeeper;
         if (FindParts(playerGO, "ChildStage3Panel", childKeeper, famContr, wifeKeeper))
-            SubscribeToAll(this, &ChildStage3Panel::UpdateBar, childKeeper->ChildStartEatEvent, childKeeper->SpendLoveEvent, famContr->FollowerAddLoveEvent, wifeKeeper->FamilySummonEvent);
+            SubscribeToAll(this, &ChildStage3Panel::UpdateBar, childKeeper->ChildStartEatEvent,
+                           childKeeper->SpendLoveEvent, famContr->FollowerAddLoveEvent, wifeKeeper->FamilySummonEvent);
     }
 
     void CheckChildStage()
@@ -228,7 +232,8 @@ class ChildGrowIcon : public FamilySign {
 
     void CheckState()
     {
-        needsImg->Object().SetActive(IsChildAt(FamilyManager::learningChild) && famContr && famContr->isChildSummoned());
+        needsImg->Object().SetActive(IsChildAt(FamilyManager::learningChild) && famContr
+                                     && famContr->isChildSummoned());
         childIcon->Object().SetActive(IsChildAt(FamilyManager::grownChild));
         OnChildNeed();
     }

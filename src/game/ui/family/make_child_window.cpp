@@ -1,5 +1,8 @@
 #include "engine/scene/reflection.h"
+#include "engine/scene/subscribe_to_all.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/family/family_manager.h"
@@ -8,9 +11,6 @@
 #include "game/ui/audio/background_sound.h"
 #include "game/ui/building/condition_panel.h"
 #include "game/ui/hud/player_binding.h"
-#include "engine/scene/subscribe_to_all.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/text.h"
 #include "game/ui/windows/window_buttons.h"
 
 /// Lists what it takes to have a child.
@@ -28,7 +28,8 @@ class GetChildButton : public PlayerBoundUI {
     {
         Ref<PlayerWifeKeeper> wifeKeeper;
         if (FindParts(playerGO, "GetChildButton", wifeKeeper, childKeeper))
-            SubscribeToAll(this, &GetChildButton::UpdateButtonState, wifeKeeper->HaveNearWifeEvent, wifeKeeper->GetWifeEvent, wifeKeeper->FamilySummonEvent, childKeeper->MakeChildEvent);
+            SubscribeToAll(this, &GetChildButton::UpdateButtonState, wifeKeeper->HaveNearWifeEvent,
+                           wifeKeeper->GetWifeEvent, wifeKeeper->FamilySummonEvent, childKeeper->MakeChildEvent);
     }
 
     void OnEnable() override { UpdateButtonState(); }

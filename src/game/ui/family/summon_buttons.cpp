@@ -1,4 +1,5 @@
 #include "engine/scene/reflection.h"
+#include "engine/scene/subscribe_to_all.h"
 #include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/family/family_manager.h"
@@ -6,7 +7,6 @@
 #include "game/family/player_wife_keeper.h"
 #include "game/player/needs/player_damage_taker.h"
 #include "game/player/player_teleporter.h"
-#include "engine/scene/subscribe_to_all.h"
 #include "game/ui/hud/player_binding.h"
 
 using Oskren::Input;
@@ -19,7 +19,8 @@ class SummonWifeButton : public PlayerBoundUI {
         Ref<PlayerWifeKeeper> wifeKeeper;
         if (!FindParts(playerGO, "SummonWifeButton", famContr, teleporter, wifeKeeper))
             return;
-        SubscribeToAll(this, &SummonWifeButton::UpdateState, famContr->SummonEvent, famContr->UnsummonEvent, wifeKeeper->GetWifeEvent, teleporter->ChangeLocationEvent);
+        SubscribeToAll(this, &SummonWifeButton::UpdateState, famContr->SummonEvent, famContr->UnsummonEvent,
+                       wifeKeeper->GetWifeEvent, teleporter->ChangeLocationEvent);
         UpdateState();
     }
 
@@ -38,7 +39,8 @@ class SummonChildButton : public PlayerBoundUI {
         if (!FindParts(playerGO, "SummonChildButton", famContr, teleporter))
             return;
         auto& growth = Managers::family->childLevelingData;
-        SubscribeToAll(this, &SummonChildButton::UpdateState, famContr->SummonEvent, famContr->UnsummonEvent, teleporter->ChangeLocationEvent, growth.StageUpEvent, growth.ReleaseEvent);
+        SubscribeToAll(this, &SummonChildButton::UpdateState, famContr->SummonEvent, famContr->UnsummonEvent,
+                       teleporter->ChangeLocationEvent, growth.StageUpEvent, growth.ReleaseEvent);
         UpdateState();
     }
 

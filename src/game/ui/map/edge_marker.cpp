@@ -4,6 +4,7 @@
 #include "engine/system/input.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
+#include "game/player/needs/need_timer.h"
 
 void EdgeMarker::OnInitializeUI()
 {
@@ -32,9 +33,7 @@ void EdgeMarker::Hide()
 
 bool EdgeMarker::IsSearchDue()
 {
-    const bool isDue = recalcCooldown >= recalcInterval;
-    recalcCooldown = isDue ? 0 : recalcCooldown + Time::Delta();
-    return isDue;
+    return IsTickDue(recalcCooldown, recalcInterval);
 }
 
 void EdgeMarker::PlaceAt(Vec2 pixel)

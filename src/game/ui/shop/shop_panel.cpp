@@ -20,6 +20,11 @@ void ShopPanel::OnInitializeUI()
     Managers::skin->WhenLoaded(this, &ShopPanel::Init);
 }
 
+SkinType ShopPanel::CurDressedSkin()
+{
+    return Managers::skin->curSkin;
+}
+
 void ShopPanel::Init()
 {
     Managers::skin->skinBuyer->SkinBuyEvent.Subscribe(this, &ShopPanel::Refresh);
@@ -91,5 +96,5 @@ void ShopPanel::SetupFoodBuyButton()
 void ShopPanel::SetupSkinDressButton()
 {
     const SkinType type = curShopPage().type;
-    skinDressButton->interactable = Managers::skin->skinBuyer->IsSkinBuyed(type) && !Managers::skin->IsWorn(type);
+    skinDressButton->interactable = Managers::skin->skinBuyer->IsSkinBuyed(type) && type != CurDressedSkin();
 }

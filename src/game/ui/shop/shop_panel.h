@@ -28,6 +28,7 @@ public:
     void PrevPage() { Turn(-1); }
 
 private:
+    static SkinType CurDressedSkin();
     void Init();
     void Turn(int pages);
     void Refresh();

@@ -15,9 +15,14 @@ bool SkinFoodPrice::IsMoneybagActive()
     return Managers::holes->IsStatueBuilt(ConstructionType::House_Moneybag_Statue);
 }
 
+float SkinFoodPrice::Moneybag_SkinPriceReduce()
+{
+    return Managers::holes->moneybag_skinPriceReduce;
+}
+
 int SkinFoodPrice::FoodPrice() const
 {
-    const float factor = IsMoneybagActive() ? Managers::holes->moneybag_skinPriceReduce : 1;
+    const float factor = IsMoneybagActive() ? Moneybag_SkinPriceReduce() : 1;
     return static_cast<int>(static_cast<float>(m_foodPrice) * factor);
 }
 

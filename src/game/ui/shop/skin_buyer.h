@@ -12,6 +12,7 @@ struct SkinFoodPrice {
     /// With the money bag's reduction.
     int FoodPrice() const;
     static bool IsMoneybagActive();
+    static float Moneybag_SkinPriceReduce();
 };
 
 /// The ways to come by a skin: for food, as a prize, or for a rewarded video.

@@ -17,7 +17,7 @@
 
 REGISTER_COMPONENT(AuxiliaryIUCPanel)
 
-using enum AuxiliaryEventType;
+using enum AuxiliaryIUCPanel::AuxiliaryEventType;
 
 namespace {
 

@@ -9,13 +9,13 @@
 class PlayerMove;
 class PlayerTeleporter;
 
-NAMED_ENUM(AuxiliaryEventType, PotentialWife, GetWife, Child1Stage, Child2Stage, Child3Stage, ChildLeave, Into,
-           FirstHoleEnter, FirstBuildEnter, MakeChild, CottageFind)
-
 /// Opens a chain of help pages when the player reaches a milestone.
 /// A wedding or a birth takes the screen for a while, so each chain waits until the game window has it back.
 class AuxiliaryIUCPanel : public PlayerBoundUI {
 public:
+    NESTED_ENUM(AuxiliaryEventType, PotentialWife, GetWife, Child1Stage, Child2Stage, Child3Stage, ChildLeave, Into,
+                FirstHoleEnter, FirstBuildEnter, MakeChild, CottageFind)
+
     struct AuxiliaryEvent {
         AuxiliaryEventType type = AuxiliaryEventType::Into;
         std::vector<InfoUnitChain> IUCList;
