@@ -32,7 +32,15 @@ float OpacityFor(const ModelRenderer& renderer, const Viewpoint& view)
     if (reach <= 0 || view.isMap)
         return 1;
     const Vec3 offset = Vec3(renderer.Placed().matrix[3]) - view.eye;
-    return Ramp(reach * 0.6f, reach, glm::length(Vec2(offset.x, offset.z)));
+    const float distance = glm::length(Vec2(offset.x, offset.z));
+    const float closeUp = Ramp(reach * 0.6f, reach, distance);
+    if (distance > reach * 1.3f)
+        return closeUp;
+    // What stands straight ahead thins out sooner, since that is where the camera's subject is.
+    const float width = renderer.Placed().radius;
+    const float aside = Ramp(width * 0.4f, width * 0.8f, std::abs(glm::dot(offset, view.rotation * worldRight)));
+    const float beyond = Ramp(reach * 1.1f, reach * 1.3f, distance);
+    return std::min(closeUp, Lerp(0.3f, 1.0f, std::max(aside, beyond)));
 }
 
 int DetailFor(float radius, float distance)
