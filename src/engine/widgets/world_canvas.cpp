@@ -10,7 +10,6 @@ REGISTER_COMPONENT(WorldCanvas)
 
 std::optional<WidgetFrame> WorldCanvas::Frame() const
 {
-    constexpr float nearest = 3.5f; // any nearer, and a sign that the camera passes would fill the screen
     const Camera* camera = Camera::Main();
     if (!camera || Depth() > range)
         return std::nullopt;
