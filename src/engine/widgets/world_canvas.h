@@ -12,9 +12,11 @@ public:
     float unit = 0.01f;
     /// It is not shown to a camera further away than this.
     float range = 40;
+    /// Nor to one nearer than this, whose picture it would fill.
+    float nearest = 0.5f;
     /// Nor while a solid of these layers lies between its middle and the camera.
     LayerMask hiddenBy;
-    FIELDS(size, unit, range, hiddenBy)
+    FIELDS(size, unit, range, nearest, hiddenBy)
 
 private:
     float Depth() const override;
