@@ -67,8 +67,9 @@ class PlayerRewarder : public Component {
     {
         if (std::exchange(Managers::service->isHouseRewarded, true))
             return;
+        const int ofEachFood = foodForHouseVisit / 3;
         for (const ItemType food : {ItemType::Bread, ItemType::Cheese, ItemType::CatFood})
-            Managers::holes->AddResource(food, foodForHouseVisit / 3);
+            Managers::holes->AddResource(food, ofEachFood);
         for (const ItemType material : {ItemType::Paper, ItemType::Thread})
             Managers::holes->AddResource(material, resForHouseVisit);
     }
