@@ -37,6 +37,12 @@ void Camera::OnDisable()
     LiveList<Camera>::Remove(this);
 }
 
+void TurnBackOnCamera(SceneObject& object)
+{
+    if (const Camera* camera = Camera::Main())
+        object.LookAt(object.Position() + (camera->Position() - object.Position()) * Vec3(-1, 1, -1));
+}
+
 void FaceCamera(SceneObject& object)
 {
     if (const Camera* camera = Camera::Main())

@@ -26,3 +26,5 @@ private:
 
 /// Turns an object so that a canvas on it lies flat on the screen. Without a camera it stays as it is.
 void FaceCamera(SceneObject& object);
+/// Turns its back on the camera, which shows the front of a canvas, and tilts it by the camera's height.
+void TurnBackOnCamera(SceneObject& object);

@@ -193,6 +193,17 @@ TEST(Follower, FightsForFiveSecondsAfterThePlayersBiteAndSharesAKillOnce)
     EXPECT_EQ(shares, 1);
 }
 
+TEST(Follower, GivesUpOnAnEnemyThatItCannotReach)
+{
+    Outing game("Plinth: { layer: Floor, at: [-20, 3, -20], BoxCollider: { size: [10, 6, 10] } }");
+    game.Target("Dummy").SetPosition({-20, 6, -20});
+    game.SummonAt("Start");
+    game.Run("place Dummy\nwait 0.2\nkey V\nwait 4");
+    EXPECT_EQ(game.Spouse().State(), PURSUIT);
+    game.Wait(2);
+    EXPECT_NE(game.Spouse().State(), PURSUIT);
+}
+
 TEST(Follower, JumpsALinkToKeepUp)
 {
     Outing game(R"(

@@ -3,13 +3,7 @@
 
 /// Keeps a canvas that stands in the world turned towards the camera.
 class UI_Billboard : public Component {
-    void OnFrame() override
-    {
-        if (const Camera* camera = Camera::Main()) {
-            const Vec3 toCamera = camera->Position() - Position();
-            Object().LookAt(Position() + Vec3(-toCamera.x, toCamera.y, -toCamera.z));
-        }
-    }
+    void OnFrame() override { TurnBackOnCamera(Object()); }
 };
 
 REGISTER_COMPONENT(UI_Billboard)

@@ -68,10 +68,8 @@ void HeapCounter::OnStart()
 
 void HeapCounter::OnFrame()
 {
-    if (!Camera::Main() || HasAny(Managers::player->CurLocation(), outsideMask))
-        return;
-    const Vec3 toCamera = Camera::Main()->Position() - Position();
-    Object().LookAt(Position() + toCamera * Vec3(-1, 1, -1));
+    if (!HasAny(Managers::player->CurLocation(), outsideMask))
+        TurnBackOnCamera(Object());
 }
 
 void HeapCounter::UpdateText()

@@ -65,6 +65,20 @@ TEST(Banner, BeginsAfterASleepOrADeathOnceReadyAndEndsInRealTime)
     EXPECT_TRUE(game.IsShown("BannerButton"));
 }
 
+TEST(Banner, ASleepDuringAPeriodBeginsItAnewAndItEndsOnce)
+{
+    BannerGame game;
+    int ends = 0;
+    game.The<BannerBlockTimer>().BannerBlockEvent.Subscribe(&game, [&](bool isRunning) { ends += !isRunning; });
+    for (int sleep = 0; sleep < 2; ++sleep) {
+        game.Wait(31);
+        game.Sleep();
+        EXPECT_NEAR(game.SecondsLeft(), 60, 0.1f);
+    }
+    game.Wait(70);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST(Banner, EndsEarlyOnlyWhenTheFoodIsPaid)
 {
     BannerGame game;

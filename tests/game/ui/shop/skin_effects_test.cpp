@@ -1,3 +1,4 @@
+#include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/family/family_manager.h"
 #include "game/family/followers/child_follower.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* catAndFamily = R"(
 Family: Family
+Dummy: { layer: AI, at: [0, 0, -35], SphereCollider: { isTrigger: true }, DamageTaker: { maxHealth: 999, curHealth: 999 } }
 Navigation: { NavSurface: { bake: { cellSize: 1 } } }
 Wildlife:
   extends: Wildlife
@@ -40,7 +42,7 @@ public:
         Move(LocationType::House_Lobby, "house");
         Move(LocationType::Forest, "forest");
         Live();
-        AskTheFamily();
+        TakeTheFamilyOut();
         Fight();
         MeetAnotherCat();
     }
@@ -69,14 +71,32 @@ private:
         measured["experience"] = player.levelingData.curExp - experience;
     }
 
-    void AskTheFamily()
+    void TakeTheFamilyOut()
     {
         for (int stage = 0; stage < FamilyManager::grownChild; ++stage)
             Managers::family->childLevelingData.ExpGain(1e6f);
-        measured["spouse speed"] = The<WifeFollower>().Speed();
-        measured["child speed"] = The<ChildFollower>().Speed();
-        measured["spouse damage"] = The<WifeFollower>().AttackDamage();
-        measured["child damage"] = The<ChildFollower>().AttackDamage();
+        Managers::family->haveWife = Managers::family->haveChild = true;
+        Press(Oskren::Input::isSummonWifePressed);
+        WalkWith(The<WifeFollower>(), "spouse");
+        Press(Oskren::Input::isSummonChildPressed);
+        WalkWith(The<ChildFollower>(), "child");
+    }
+
+    /// The follower has to catch up, and then joins in against a dummy.
+    void WalkWith(FamilyFollower& follower, const std::string& who)
+    {
+        Run("place Dummy\nwait 1");
+        const Vec3 underWay = follower.Position();
+        Wait(0.5f);
+        measured[who + " speed"] = Distance(follower.Position(), underWay);
+
+        std::vector<float> healthLeft;
+        follower.HitEvent.Subscribe(this, [&](const DamageTaker& dummy) { healthLeft.push_back(dummy.CurHealth()); });
+        Run("wait 3\nkey V\nwait 3");
+        follower.HitEvent.Unsubscribe(this);
+        measured[who + " damage"] = healthLeft.at(0) - healthLeft.at(1);
+        Press(Oskren::Input::isUnsummonPressed);
+        Run("place 0 0 0 0");
     }
 
     void Fight()
