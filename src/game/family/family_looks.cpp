@@ -10,6 +10,8 @@
 #include "game/ui/shop/skin_manager.h"
 #include "game/ui/shop/skin_material.h"
 
+#include <algorithm>
+
 /// Dresses the spouse, the child or the mouse behind the menu in the skin that the player wears.
 class FamilySkin : public Component {
     void OnStart() override

@@ -9,6 +9,8 @@
 #include "game/ui/audio/background_sound.h"
 #include "game/ui/events/important_events_panel.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(FamilyResourcesPanel)
 
 void FamilyResourcesPanel::OnInitializeUI()

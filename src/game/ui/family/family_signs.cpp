@@ -12,6 +12,8 @@
 #include "game/player/player_manager.h"
 #include "game/ui/windows/bar.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float fillSeconds = 0.5f;
