@@ -75,7 +75,11 @@ protected:
         SceneObject& mouse = game.Mouse();
         const Vec3 trunk = game.Target("GreatOak").Position();
         const float ground = mouse.Position().y;
-        for (int push = 0; push < 20 && mouse.Position().y <= ground + 12; ++push) {
+        // The foot of the trunk ends in a ledge, on which the mouse stands upright for a moment.
+        const auto isHighOnTheTrunk = [&] {
+            return mouse.Position().y > ground + 12 && Angle(mouse.Up(), worldUp) > 60;
+        };
+        for (int push = 0; push < 20 && !isHighOnTheTrunk(); ++push) {
             if (Angle(mouse.Up(), worldUp) < 20) // bushes on the way turn it aside
                 mouse.LookAt({trunk.x, mouse.Position().y, trunk.z});
             game.Play(use.run);
