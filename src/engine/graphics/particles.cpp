@@ -114,12 +114,15 @@ void Particles::Gather(Vec3 eye, std::vector<Particle>& particles) const
 void Particles::GatherSpray(const Spray& spray, std::uint64_t seed, Vec3 eye, std::vector<Particle>& particles) const
 {
     const Transform& place = effect->staysBehind || effect->weather ? startPlace : Object().World();
+    const float leastSize = spray.leastSize * Distance(eye, place.position) * place.scale.x;
     const auto add = [&](std::int64_t number, double age) {
         auto particle = ParticleAt(spray, RandomSource((seed << 32) + number), static_cast<float>(age), place);
         if (particle && effect->weather)
             WrapAround(eye, spray, *particle);
-        if (particle && particle->color.a > 0)
+        if (particle && particle->color.a > 0) {
+            particle->size = std::max(particle->size, leastSize);
             particles.push_back(*particle);
+        }
     };
 
     const double elapsed = Time::Now() - startTime;

@@ -29,6 +29,8 @@ struct Spray {
     Vec2 size{0.3f};
     /// Its size at the end of its life, as a multiple of that at the start.
     float growth = 1;
+    /// From far off it is shown at least this large for each unit of distance, so that it can serve as a beacon.
+    float leastSize = 0;
     /// The box in which particles are born.
     Vec3 offset{0};
     Vec3 area{0};
@@ -43,7 +45,7 @@ struct Spray {
     float wander = 0;
     /// The most degrees a second.
     float spin = 0;
-    FIELDS(shape, colors, glow, burst, rate, life, size, growth, offset, area, direction, spread, speed, gravity, drag,
+    FIELDS(shape, colors, glow, burst, rate, life, size, growth, leastSize, offset, area, direction, spread, speed, gravity, drag,
            wander, spin)
 };
 
