@@ -102,7 +102,7 @@ void Animator::AdvanceGait(float seconds)
     const float slower = faster == 1 ? pace * slowestPace : 1 / gaits[faster - 1].clip->Length();
     const bool wasFirstHalf = stride < 0.5f;
     stride = std::fmod(stride + seconds * Lerp(slower, pace, share), 1.f);
-    if (wasFirstHalf != (stride < 0.5f) && speed > 0 && actions.empty())
+    if (wasFirstHalf != (stride < 0.5f) && speed > 0 && actions.empty() && !WantedAction())
         FootfallEvent.Raise();
 }
 
