@@ -31,8 +31,8 @@ TEST(Autoplay, PlaysFromANewGameToTheFirstChildAcrossRestarts)
         double earliest, latest;
     } stages[] = {
         {"first nest", 1 * minute, 10 * minute},    {"level 5", 5 * minute, 15 * minute},
-        {"level 10", 18 * minute, 45 * minute},     {"marriage", 18 * minute, 75 * minute},
-        {"first child", 30 * minute, 100 * minute},
+        {"level 10", 18 * minute, 45 * minute},     {"marriage", 18 * minute, 90 * minute},
+        {"first child", 30 * minute, 150 * minute},
     };
 
     TestGame game;

@@ -60,11 +60,15 @@ void Flee(Bot& bot, const AIBrain& hunter)
 bool Defend(Bot& bot)
 {
     const Ref<AIBrain> attacker = Attacker();
-    if (attacker && CanBeat(*attacker))
+    if (!attacker)
+        return false;
+    if (IsWorthAvoiding(attacker))
+        bot.senses.Shun(attacker->Position(), 35);
+    if (CanBeat(*attacker))
         Fight(bot, *attacker);
-    else if (attacker)
+    else
         Flee(bot, *attacker);
-    return attacker != nullptr;
+    return true;
 }
 
 bool Hunt(Bot& bot, AIType kinds)

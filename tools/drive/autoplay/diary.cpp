@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <malloc.h>
 #include <ostream>
 
 namespace Autoplay {
@@ -66,6 +69,16 @@ const Milestones& AllMilestones()
     return milestones;
 }
 
+/// What must level off however long the game is played.
+std::string Census()
+{
+    int objects = 0;
+    Scenes::Root().FindFirst([&](SceneObject&) { ++objects; return false; }, Inactive::Include);
+    const struct mallinfo2 heap = mallinfo2();
+    return fmt::format("level {}, {} objects in {}, {} MB allocated", Level(), objects, Scenes::ActiveName(),
+                       (heap.uordblks + heap.hblkhd) >> 20);
+}
+
 std::string Clock(double seconds)
 {
     const int whole = static_cast<int>(seconds);
@@ -76,7 +89,10 @@ std::string Clock(double seconds)
 
 void Diary::Record(const std::string& errand, double seconds)
 {
+    constexpr double hour = 3600;
     played += seconds;
+    if (std::fmod(played, hour) < seconds)
+        Write("    (" + Census() + ")");
     ++errands[errand].count;
     errands[errand].seconds += seconds;
     if (isDetailed)

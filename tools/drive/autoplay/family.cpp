@@ -61,7 +61,7 @@ bool Marry(Bot& bot)
     const Ref<WildWife> sweetheart = bot.senses.Nearest<WildWife>();
     if (!sweetheart || !Fetch(bot, gifts))
         return false;
-    WalkTo(bot, *bot.senses.Nearest<WildWife>(), [] { return Own<PlayerWifeKeeper>().IsCanGetWife(); });
+    WalkTo(bot, *sweetheart, [] { return Own<PlayerWifeKeeper>().IsCanGetWife(); });
     bot.Do("GetWifeButton", [] { return Family().haveWife; });
     return true;
 }

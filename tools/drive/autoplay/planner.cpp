@@ -7,6 +7,8 @@
 #include "game/player/needs/player_eater.h"
 #include "game/world/burrow/holes_manager.h"
 
+#include <cmath>
+
 namespace Autoplay {
 
 namespace {

@@ -24,6 +24,16 @@ float Tuning(Component& component, std::string_view field)
     return FindField(fields, field)->value.As<float>();
 }
 
+/// What a fight to the end would cost.
+float HealthLostTo(AIBrain& animal)
+{
+    constexpr float fumbling = 1.3f;
+    const PlayerDamageDealer& teeth = Own<PlayerDamageDealer>();
+    const float seconds = animal.GetComponent<DamageTaker>()->CurHealth() / teeth.Damage() * teeth.AttackInterval();
+    const float bitesTaken = 1 + fumbling * seconds / Tuning(animal, "attackInterval");
+    return bitesTaken * Tuning(animal, "attackDamage");
+}
+
 float DistanceToLine(Vec3 point, Vec3 from, Vec3 to)
 {
     const Vec3 line = to - from;
@@ -100,18 +110,19 @@ Ref<AIBrain> Attacker()
 
 bool CanBeat(AIBrain& animal)
 {
-    constexpr float fumbling = 1.3f;
-    const PlayerDamageDealer& teeth = Own<PlayerDamageDealer>();
-    const float seconds = animal.GetComponent<DamageTaker>()->CurHealth() / teeth.Damage() * teeth.AttackInterval();
-    const float bitesTaken = 1 + fumbling * seconds / Tuning(animal, "attackInterval");
-    return bitesTaken * Tuning(animal, "attackDamage") < Own<PlayerDamageTaker>().CurHealth();
+    return HealthLostTo(animal) < Own<PlayerDamageTaker>().CurHealth();
+}
+
+bool IsWorthAvoiding(AIBrain* animal)
+{
+    return Tuning(*animal, "myAggroChance") > 0 && HealthLostTo(*animal) > 0.35f * Own<PlayerDamageTaker>().CurHealth();
 }
 
 Ref<Item> Senses::NearestItem(ItemType kinds)
 {
     constexpr float respectfulDistance = 22;
     std::vector<Ref<AIBrain>> dangers = Scenes::FindComponents<AIBrain>();
-    std::erase_if(dangers, [](AIBrain* animal) { return Tuning(*animal, "myAggroChance") == 0 || CanBeat(*animal); });
+    std::erase_if(dangers, std::not_fn(IsWorthAvoiding));
     return Nearest(Scenes::FindComponents<Item>(), [&](const Item& item) {
         if (!HasAny(item.Type(), kinds) || IsInBurrow(item.Position()))
             return false;
@@ -142,15 +153,14 @@ Ref<Teleport> Senses::DoorBetween(Vec3 from, Vec3 to)
     const bool isLeaving = IsInBurrow(from);
     if (isLeaving == IsInBurrow(to))
         return nullptr;
-    Ref<Teleport> best;
-    for (const Ref<Teleport>& door : Fixtures<Teleport>()) {
-        // A building site and a wedding move the mouse too, but are no doors.
-        const bool isDoor = door->Object().GetLayer() == Layer::Named("Teleport");
-        if (isDoor && IsInBurrow(door->Position()) == isLeaving
-            && (!best || WayThrough(*door, from, to) < WayThrough(*best, from, to)))
-            best = door;
-    }
-    return best;
+    // A building site and a wedding move the mouse too, but are no doors.
+    std::vector<Ref<Teleport>> doors = Fixtures<Teleport>();
+    std::erase_if(doors, [&](const Teleport* door) {
+        return door->Object().GetLayer() != Layer::Named("Teleport") || IsInBurrow(door->Position()) != isLeaving;
+    });
+    return std::ranges::min(doors, {}, [&](const Teleport* door) {
+        return std::pair(IsShunned(door->teleportOut->Position()), WayThrough(*door, from, to));
+    });
 }
 
 float Senses::Way(Vec3 from, Vec3 to)
@@ -159,17 +169,17 @@ float Senses::Way(Vec3 from, Vec3 to)
     return door ? WayThrough(*door, from, to) : Distance(from, to);
 }
 
-void Senses::Shun(Vec3 place)
+void Senses::Shun(Vec3 place, float radius)
 {
-    constexpr double seconds = 120;
+    constexpr double seconds = 240;
     std::erase_if(shunned, [](const Shunned& entry) { return entry.until < Time::Now(); });
-    shunned.push_back({place, Time::Now() + seconds});
+    shunned.push_back({place, radius, Time::Now() + seconds});
 }
 
 bool Senses::IsShunned(Vec3 place) const
 {
     return std::ranges::any_of(
-        shunned, [&](const Shunned& entry) { return entry.until > Time::Now() && Distance(entry.place, place) < 2; });
+        shunned, [&](const Shunned& entry) { return entry.until > Time::Now() && Distance(entry.place, place) < entry.radius; });
 }
 
 void Senses::ForgetOldScene()

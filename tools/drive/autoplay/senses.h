@@ -7,6 +7,7 @@
 #include "game/world/construction_type.h"
 #include "game/world/item_type.h"
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 
@@ -46,8 +47,10 @@ ConstructionType LocalNest();
 
 /// The animal that is after the mouse, if any.
 Ref<AIBrain> Attacker();
-/// Whether the mouse, as it is now, would win a fight with health to spare.
+/// Whether the mouse, as it is now, would win a fight.
 bool CanBeat(AIBrain& animal);
+/// Even a fight that is won has to be made up for with food.
+bool IsWorthAvoiding(AIBrain* animal);
 
 /// What the player knows of the scene, and remembers of it.
 class Senses {
@@ -90,7 +93,7 @@ public:
         return Nearest(Fixtures<T>(), [](const T&) { return true; });
     }
 
-    /// Something of these kinds that lies about, with a way to it that is clear of animals too strong for the mouse.
+    /// Something of these kinds that lies about, with a way to it that is clear of dangerous animals.
     Ref<Item> NearestItem(ItemType kinds);
     /// Null for a building of the other side.
     Ref<Building> FindBuilding(ConstructionType type);
@@ -101,12 +104,13 @@ public:
     /// As the crow flies, but through a door if need be.
     float Way(Vec3 from, Vec3 to);
 
-    /// Keeps away for a while from a place that could not be reached.
-    void Shun(Vec3 place);
+    /// Keeps away for a while from a place that could not be reached, or where the mouse was attacked.
+    void Shun(Vec3 place, float radius = 2);
 
 private:
     struct Shunned {
         Vec3 place;
+        float radius;
         double until;
     };
 
