@@ -17,6 +17,7 @@ struct Box2 {
     Box2 Inset(Vec2 margin) const { return {min + margin, max - margin}; }
     Box2 Moved(Vec2 offset) const { return {min + offset, max + offset}; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Overlaps(Box2 b) const { return b.min.x < max.x && b.max.x > min.x && b.min.y < max.y && b.max.y > min.y; }
 };
 
 /// Takes points of one plane to another: where the two axes and the origin end up.

@@ -13,6 +13,8 @@ struct WidgetFrame {
     static std::optional<WidgetFrame> Of(const SceneObject& object);
 
     WidgetFrame OfChild(const SceneObject& child) const;
+    /// The pixels that an upright widget covers.
+    Box2 ScreenBox() const { return {toScreen * box.min, toScreen * box.max}; }
 
     Box2 box;
     Affine toScreen;

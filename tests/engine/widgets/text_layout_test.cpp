@@ -19,10 +19,11 @@ TEST(TextLayout, WrapsWordsAndChineseAndShrinksOnlyWhenItMust)
         bool shrinks;
     } cases[] = {
         {"one two three", {140, 200}, {U"one two", U"three"}, false},
+        {"go to my den", {200, 200}, {U"go to", U"my den"}, false},
         {"up! \n (more)", {400, 200}, {U"up!", U"(more)"}, false},
         {"сыр и хлеб", {100, 200}, {U"сыр и", U"хлеб"}, false},
         {"小老鼠回家", {60, 200}, {U"小老鼠", U"回家"}, false},
-        {"小老鼠，回家", {60, 200}, {U"小老", U"鼠，回", U"家"}, false},
+        {"小老鼠，回家", {60, 200}, {U"小老", U"鼠，", U"回家"}, false},
         {"blackberry", {150, 200}, {U"blackberry"}, true},
         {"one two", {100, 20}, {U"one two"}, true},
         {"a\nb\nc\nd", {100, 30}, {U"a", U"b"}, true},

@@ -55,6 +55,23 @@ public:
         return layout;
     }
 
+    /// The same number of lines, as even as they can be, so that no word is left alone on the last.
+    TextLayout Balance(TextLayout layout, float width)
+    {
+        float tooNarrow = width / 2;
+        while (layout.lines.size() > 1 && width - tooNarrow > layout.size / 2) {
+            const float tried = (tooNarrow + width) / 2;
+            TextLayout narrower = Wrap(layout.size, tried);
+            if (didSplitWord || narrower.lines.size() > layout.lines.size()) {
+                tooNarrow = tried;
+            } else {
+                layout = std::move(narrower);
+                width = tried;
+            }
+        }
+        return layout;
+    }
+
     bool didSplitWord = false;
 
 private:
@@ -100,6 +117,7 @@ TextLayout TextLayout::Fit(std::string_view utf8, Typeface typeface, float size,
         const auto isTooHigh = [&] { return layout.Height() - size * (lineSpacing - 1) > room.y; };
         if (size > smallestSize && (isTooHigh() || wrapper.didSplitWord))
             continue;
+        layout = wrapper.Balance(std::move(layout), room.x);
         while (isTooHigh() && layout.lines.size() > 1)
             layout.lines.pop_back();
         return layout;

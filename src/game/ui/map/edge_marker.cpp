@@ -42,5 +42,13 @@ void EdgeMarker::PlaceAt(Vec2 pixel)
     Rect& rect = *GetComponent<Rect>();
     const Vec2 size = rect.size * WidgetFrame::Of(Object()).value().toScreen.Scale();
     rect.pivot = Anchor{glm::clamp(restingPivot, 1.0f - (Screen::Size() - pixel) / size, pixel / size)};
-    rect.SetScreenPosition(pixel);
+
+    // It ducks straight down, so that it still shows the way.
+    Box2 covered = Box2{Vec2(0), size}.Moved(pixel - rect.Pivot() * size);
+    for (const Ref<SceneObject>& panel : keepBelow) {
+        const Box2 cover = panel->IsActive() ? WidgetFrame::Of(*panel).value().ScreenBox() : Box2{};
+        if (cover.Overlaps(covered))
+            covered = covered.Moved({0, cover.min.y - covered.max.y});
+    }
+    rect.SetScreenPosition(covered.At(rect.Pivot()));
 }

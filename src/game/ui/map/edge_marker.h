@@ -19,7 +19,9 @@ protected:
     Ref<SceneObject> playerGO;
     float recalcInterval = 1;
     float recalcCooldown = 0;
-    FIELDS(recalcInterval, recalcCooldown)
+    /// Panels that would hide the marker, from the top of the screen down.
+    std::vector<Ref<SceneObject>> keepBelow;
+    FIELDS(recalcInterval, recalcCooldown, keepBelow)
 
 private:
     void PlaceAt(Vec2 pixel);

@@ -7,6 +7,8 @@
 #include "game/ui/audio/background_sound.h"
 #include "game/ui/windows/window.h"
 
+#include <fmt/format.h>
+
 REGISTER_COMPONENT(IUCPanel)
 
 void IUCPanel::OpenPanel(const std::vector<InfoUnitChain>& iucList)
@@ -48,6 +50,7 @@ void IUCPanel::ShowPage()
     (hasTwoPictures ? doubleImg1 : singleImg)->sprite = page.sprite1;
     doubleImg2->sprite = page.sprite2;
     infoText->SetText(page.info.Value());
+    pageText->SetText(curIUCList.size() > 1 ? fmt::format("{} / {}", curIUC + 1, curIUCList.size()) : "");
 
     const bool isLast = curIUC + 1 == std::ssize(curIUCList);
     backButtonObj->SetActive(curIUC > 0);

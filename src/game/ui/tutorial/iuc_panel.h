@@ -38,8 +38,10 @@ private:
     Ref<SceneObject> singleImgObj, doubleImgObj;
     Ref<Image> singleImg, doubleImg1, doubleImg2;
     Ref<Text> infoText;
+    /// Says how far a chain of several pages has been read.
+    Ref<Text> pageText;
     Ref<SceneObject> backButtonObj, nextButtonObj, closeButtonObj, closeLoadingButton;
     FIELDS(UISound, curIUCList, curIUC, windowIUC, windowGame, windowMenu, singleImgObj, singleImg, doubleImgObj,
-           doubleImg1, doubleImg2, infoText, backButtonObj, nextButtonObj, closeButtonObj, closeLoadingButton)
+           doubleImg1, doubleImg2, infoText, pageText, backButtonObj, nextButtonObj, closeButtonObj, closeLoadingButton)
     OPERATIONS(PrevIU, NextIU, CloseWindowUIC)
 };

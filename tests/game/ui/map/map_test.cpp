@@ -80,6 +80,13 @@ TEST(EdgeMarkers, TheNearestEntranceIsMarkedWhileItLiesAheadOutside)
     EXPECT_NEAR(rect.ScreenPosition().x, 0, 0.01f);
     EXPECT_NEAR(rect.LocalBox().min.x, 0, 0.01f) << "the whole marker is on the screen";
 
+    for (const int yaw : {-80, -45, 45, 80}) {
+        game.Run("place 0 0 0 " + std::to_string(yaw) + "\nwait 1");
+        const Box2 covered = WidgetFrame::Of(marker.Object()).value().ScreenBox().Inset(Vec2(1));
+        for (const char* panel : {"Needs", "PauseButton", "QuestTracker"})
+            EXPECT_FALSE(WidgetFrame::Of(game.Target(panel)).value().ScreenBox().Overlaps(covered)) << panel << yaw;
+    }
+
     game.Run("place 0 0 0 100\nwait 1");
     EXPECT_FALSE(marker.IsEnabled());
     game.Run("place 0 0 0 0\nwait 1");
