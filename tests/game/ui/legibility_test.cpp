@@ -70,7 +70,7 @@ TEST(Legibility, EveryTextCanBeReadInBothLanguagesAndEveryButtonHit)
         game.Run("call LanguagePanel." + language);
         for (const Text* text : interface.GetComponentsInChildren<Text>(Inactive::Include)) {
             const LocaleText* locale = text->GetComponent<LocaleText>();
-            const std::string words = locale && !locale->key.key.empty() ? locale->key.Value() : text->text;
+            const std::string words = locale && !locale->Key().key.empty() ? locale->Key().Value() : text->text;
             EXPECT_GE(FittedSize(*text, words, glyphs), smallestText) << text->Object().Path() << ": " << words;
         }
         for (const auto& [widget, list, name] : changingTexts) {

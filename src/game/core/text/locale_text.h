@@ -7,6 +7,7 @@
 class LocaleText : public Component {
 public:
     void Show(Oskren::LocaleString text);
+    const Oskren::LocaleString& Key() const { return key; }
 
 private:
     FIELDS(key)
