@@ -24,6 +24,7 @@ TEST(TextLayout, WrapsWordsAndChineseAndShrinksOnlyWhenItMust)
         {"сыр и хлеб", {100, 200}, {U"сыр и", U"хлеб"}, false},
         {"小老鼠回家", {60, 200}, {U"小老鼠", U"回家"}, false},
         {"小老鼠，回家", {60, 200}, {U"小老", U"鼠，", U"回家"}, false},
+        {"好，小老鼠回家", {100, 200}, {U"好，", U"小老鼠回家"}, false},
         {"blackberry", {150, 200}, {U"blackberry"}, true},
         {"one two", {100, 20}, {U"one two"}, true},
         {"a\nb\nc\nd", {100, 30}, {U"a", U"b"}, true},

@@ -23,12 +23,18 @@ bool IsChinese(char32_t character)
     return character >= 0x2E80 && character <= 0xFFEF;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after)
+/// Where a line of Chinese may end. The script has no spaces, so a break inside a clause may split a word.
+enum class Breaks { AfterClauses, Anywhere };
+
+bool MayBreakBetween(char32_t before, char32_t after, Breaks breaks)
 {
     constexpr std::u32string_view neverFirst = U" ，。！？：；、）”》…,.!?:;)%";
+    constexpr std::u32string_view clauseEnds = U"，。！？：；、";
     constexpr std::u32string_view neverLast = U"（“《(";
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos)
         return false;
+    if (breaks == Breaks::AfterClauses && (IsChinese(before) || IsChinese(after)))
+        return clauseEnds.find(before) != clauseEnds.npos;
     return before == ' ' || before == '/' || IsChinese(before) || IsChinese(after);
 }
 
@@ -72,6 +78,7 @@ public:
         return layout;
     }
 
+    Breaks breaks = Breaks::AfterClauses;
     bool didSplitWord = false;
 
 private:
@@ -81,7 +88,7 @@ private:
         for (size_t i = start; i < text.size(); ++i) {
             if (text[i] == '\n')
                 return i;
-            if (i > start && MayBreakBetween(text[i - 1], text[i]))
+            if (i > start && MayBreakBetween(text[i - 1], text[i], breaks))
                 lastBreak = i;
             room -= advances[i];
             if (room < 0 && text[i] != ' ' && i > start) {
@@ -112,10 +119,15 @@ TextLayout TextLayout::Fit(std::string_view utf8, Typeface typeface, float size,
 {
     Wrapper wrapper(utf8, typeface, glyphs);
     for (;; size *= 0.95f) {
-        TextLayout layout = wrapper.Wrap(size, room.x);
+        TextLayout layout;
         // The spacing above the first line and below the last may stick out.
         const auto isTooHigh = [&] { return layout.Height() - size * (lineSpacing - 1) > room.y; };
-        if (size > smallestSize && (isTooHigh() || wrapper.didSplitWord))
+        const auto fits = [&](Breaks breaks) {
+            wrapper.breaks = breaks;
+            layout = wrapper.Wrap(size, room.x);
+            return !isTooHigh() && !wrapper.didSplitWord;
+        };
+        if (!fits(Breaks::AfterClauses) && !fits(Breaks::Anywhere) && size > smallestSize)
             continue;
         layout = wrapper.Balance(std::move(layout), room.x);
         while (isTooHigh() && layout.lines.size() > 1)

@@ -16,7 +16,8 @@ struct TextLayout {
     static constexpr float lineSpacing = 1.25f;
     static constexpr float smallestSize = 12;
 
-    /// Wraps between words, and between any two Chinese characters; shrinks from `size` until all is inside `room`.
+    /// Wraps between words into even lines; Chinese after its clauses if there is room, or else between any two
+    /// characters. Shrinks from `size` until all is inside `room`.
     /// Lines that do not fit even at the smallest size are left out.
     static TextLayout Fit(std::string_view utf8, Typeface typeface, float size, Vec2 room, Glyphs& glyphs);
 
