@@ -1,8 +1,5 @@
 #include "support/player_game.h"
 
-#include "game/core/managers.h"
-#include "game/player/player_manager.h"
-
 namespace {
 
 constexpr const char* basics = R"(
@@ -28,11 +25,6 @@ PlayerGame::PlayerGame(const std::string& objects, const std::string& landscapes
     : TestGame(OptionsFor(objects, landscapes))
 {
     Wait(0.6f); // until the first jump is allowed
-}
-
-SceneObject& PlayerGame::Mouse() const
-{
-    return *Managers::player->playerGO;
 }
 
 void PlayerGame::Press(bool& flag)

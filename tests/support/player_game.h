@@ -9,7 +9,6 @@ public:
     /// `landscapes` is the text of a terrain file, for objects that need one.
     explicit PlayerGame(const std::string& objects = {}, const std::string& landscapes = "{}");
 
-    SceneObject& Mouse() const;
     /// Sets a flag of the hub, as its button does, and lets the brain see it.
     void Press(bool& flag);
 };

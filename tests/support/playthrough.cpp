@@ -76,8 +76,3 @@ void Playthrough::GoOut()
 {
     Play("walk-to BurrowExit\ntap TeleportButton\nwait 0.2");
 }
-
-SceneObject& Playthrough::Mouse() const
-{
-    return *Managers::player->playerGO;
-}

@@ -19,9 +19,6 @@ public:
     void GoIn();
     void GoOut();
 
-    SceneObject& Mouse() const;
-    bool IsShown(const std::string& widget) const { return Target(widget, Inactive::Include).IsActive(); }
-
     /// Set before a scene begins, lets its animals live.
     bool withAnimals = false;
 

@@ -29,7 +29,7 @@ SmallWorld::SmallWorld(const std::string& objects, const std::string& managers)
 void SmallWorld::AnnounceMouse()
 {
     Frame();
-    Messenger<SceneObject&>::Broadcast(Oskren::GameEvent::PLAYER_SPAWNED, Mouse());
+    Messenger<SceneObject&>::Broadcast(Oskren::GameEvent::PLAYER_SPAWNED, Target("Mouse"));
     Frame();
 }
 

@@ -17,7 +17,6 @@ public:
     /// Saves, and starts again from the file.
     void SaveAndRestart();
 
-    SceneObject& Mouse() const { return Target("Mouse"); }
     /// Lets the triggers notice.
     void MoveTo(Vec3 position);
     void Enter(LocationType location) const;

@@ -1,6 +1,8 @@
 #include "support/test_game.h"
 
 #include "engine/system/error.h"
+#include "game/core/managers.h"
+#include "game/player/player_manager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -53,6 +55,11 @@ void TestGame::Restart()
 {
     Close();
     Launch();
+}
+
+SceneObject& TestGame::Mouse()
+{
+    return *Managers::player->playerGO;
 }
 
 int TestGame::CountLogged(std::string_view text) const

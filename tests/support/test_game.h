@@ -32,6 +32,11 @@ public:
     /// How many log lines since the last start hold this text.
     int CountLogged(std::string_view text) const;
     float Number(const std::string& field) { return std::stof(Run("get " + field)); }
+    bool IsShown(const std::string& object) const { return Target(object, Inactive::Include).IsActive(); }
+    /// Throws when no player has been spawned.
+    static SceneObject& Mouse();
+    /// Keeps the pages of help, which stop the clock, away until the scene changes.
+    void SilenceHelp() { Run("set AuxiliaryIUCPanel.auxiliaryEvents []"); }
 
     /// The first component of a type, active or not; on the named object if a name is given.
     template <class T>

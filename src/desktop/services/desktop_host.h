@@ -5,7 +5,10 @@
 /// The host of a desktop build: it belongs to the channel it is told, offers no videos, and quits when asked to.
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(std::string channelName) : channel(std::move(channelName)) {}
+    explicit DesktopHost(std::string channelName)
+        : channel(std::move(channelName))
+    {
+    }
 
     Value Call(std::string_view method, const Value& argument) override;
 

@@ -28,8 +28,13 @@ class Speakers::Device {
 public:
     static std::unique_ptr<Device> Open(Output output)
     {
-        constexpr ALCint memoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                           ALC_FLOAT_SOFT, ALC_FREQUENCY, memoryRate, 0};
+        constexpr ALCint memoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_STEREO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,
+                                           ALC_FREQUENCY,
+                                           memoryRate,
+                                           0};
         const bool inMemory = output == Output::Memory;
         auto device = std::make_unique<Device>();
         device->handle = inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
@@ -79,8 +84,8 @@ public:
     /// The device's clock and the engine's drift apart, so a finished clip is left to play out.
     bool IsDone() const
     {
-        return playback->state == Playback::State::Stopped ||
-               (playback->IsOver() && synthesizer.HasEnded() && Get(AL_BUFFERS_QUEUED) == 0);
+        return playback->state == Playback::State::Stopped
+            || (playback->IsOver() && synthesizer.HasEnded() && Get(AL_BUFFERS_QUEUED) == 0);
     }
 
     void Update()
@@ -152,7 +157,8 @@ void Speakers::Update()
     if (!device)
         return;
     for (const auto& playback : Playbacks::All()) {
-        const bool isNew = std::ranges::none_of(channels, [&](const auto& channel) { return channel->Plays(*playback); });
+        const bool isNew =
+            std::ranges::none_of(channels, [&](const auto& channel) { return channel->Plays(*playback); });
         if (isNew && channels.size() < maxChannels)
             channels.push_back(std::make_unique<Channel>(playback));
     }

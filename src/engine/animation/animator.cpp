@@ -51,15 +51,6 @@ float Animator::GetFloat(std::string_view name) const
     return 0;
 }
 
-void Animator::SetController(Asset<AnimatorController> value)
-{
-    controller = value;
-    held = nullptr;
-    actions.clear();
-    accents.clear();
-    postureWeights.clear();
-}
-
 void Animator::OnCreate()
 {
     // Creatures made in one frame would otherwise breathe and blink in step.

@@ -18,7 +18,6 @@ public:
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     float GetFloat(std::string_view name) const;
 
-    void SetController(Asset<AnimatorController> value);
     /// For each joint of the model, the matrix from rest into the present pose.
     const std::vector<Mat4>& SkinMatrices(const Model& model) const;
 

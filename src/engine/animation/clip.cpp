@@ -98,7 +98,8 @@ std::vector<Mat4> SkinMatricesOf(const Model& model, const std::vector<Posture>&
     for (const Joint& joint : model.Joints()) {
         Transform offset = pose[matrices.size()].Offset();
         // Clips are written for the model as drawn, so their distances grow with its scale.
-        offset.position = offset.position * model.Scale() + joint.position - offset.rotation * (offset.scale * joint.position);
+        offset.position =
+            offset.position * model.Scale() + joint.position - offset.rotation * (offset.scale * joint.position);
         matrices.push_back(joint.parent < 0 ? offset.Matrix() : matrices[joint.parent] * offset.Matrix());
     }
     return matrices;

@@ -20,7 +20,7 @@ ValueCurve::ValueCurve(const Node& node)
         middle = NumberOr(node, "about", 0);
     } else {
         for (const Node& entry : node.Entries()) {
-            const float moment = KeyOf(entry).Float();
+            const float moment = entry.Key().Float();
             if (moment < 0 || moment > 1 || (!keys.empty() && moment <= keys.back().x))
                 entry.Fail("a curve's moments rise from 0 to 1");
             keys.emplace_back(moment, entry.Float());
@@ -32,12 +32,14 @@ float ValueCurve::At(float moment) const
 {
     if (keys.empty())
         return height == 0 ? middle : middle + height * std::sin(2 * pi * (moment * times + phase));
-    const auto next = static_cast<std::size_t>(std::ranges::find_if(keys, [&](Vec2 key) { return key.x > moment; }) - keys.begin());
+    const auto next =
+        static_cast<std::size_t>(std::ranges::find_if(keys, [&](Vec2 key) { return key.x > moment; }) - keys.begin());
     if (next == 0 || next == keys.size())
         return next == 0 ? keys.front().y : keys.back().y;
     const Vec2 from = keys[next - 1], to = keys[next];
     const float span = to.x - from.x, t = (moment - from.x) / span, rest = 1 - t;
-    return from.y + (to.y - from.y) * t * t * (3 - 2 * t) + span * t * rest * (SlopeAt(next - 1) * rest - SlopeAt(next) * t);
+    return from.y + (to.y - from.y) * t * t * (3 - 2 * t)
+        + span * t * rest * (SlopeAt(next - 1) * rest - SlopeAt(next) * t);
 }
 
 float ValueCurve::SlopeAt(std::size_t key) const

@@ -20,7 +20,8 @@ void ObjectPoser::Pose(SceneObject& self, std::span<const ClipSample> samples)
     for (Target& target : targets) {
         const Transform offset = target.posture.Offset(), &rest = target.rest;
         if (target.object && target.moves)
-            target.object->SetLocal({rest.position + offset.position, rest.rotation * offset.rotation, rest.scale * offset.scale});
+            target.object->SetLocal(
+                {rest.position + offset.position, rest.rotation * offset.rotation, rest.scale * offset.scale});
         if (target.object && target.fades)
             for (const Ref<Graphic>& graphic : target.object->GetComponentsInChildren<Graphic>(Inactive::Include))
                 graphic->alpha = Clamp01(target.posture.Opacity());

@@ -1,7 +1,7 @@
 #include "engine/graphics/lighting.h"
 
 #include "engine/graphics/live_list.h"
-#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/noise.h"
 #include "engine/scene/reflection.h"
 
 REGISTER_COMPONENT(Lighting, Lamp)

@@ -32,7 +32,7 @@ Model::Model(const Node& node)
     if (const Node* scale = node.Find("scale"))
         proportions[0] = ReadSize(*scale);
     for (const Node& entry : EntriesOf(node, "proportions")) {
-        const int joint = skeleton.Require(KeyOf(entry));
+        const int joint = skeleton.Require(entry.Key());
         proportions[joint] = proportions[skeleton.joints[joint].twin] = ReadSize(entry);
     }
     Proportion();

@@ -1,6 +1,6 @@
 #include "engine/graphics/model_renderer.h"
 
-#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/noise.h"
 #include "engine/scene/process_state.h"
 #include "engine/scene/reflection.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/live_list.h"
-#include "engine/graphics/plane_noise.h"
 #include "engine/scene/random.h"
 #include "engine/scene/reflection.h"
 

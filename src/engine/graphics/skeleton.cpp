@@ -19,7 +19,8 @@ void Skeleton::Read(const Node& descriptions)
         const Vec3 at = ReadTriple(entry["at"]);
         const int joint = Put(entry.key, parent, at);
         if (entry.key.ends_with('R')) {
-            const int left = Put(entry.key.substr(0, entry.key.size() - 1) + 'L', joints[parent].twin, {-at.x, at.y, at.z});
+            const int left =
+                Put(entry.key.substr(0, entry.key.size() - 1) + 'L', joints[parent].twin, {-at.x, at.y, at.z});
             joints[joint].twin = left;
             joints[left].twin = joint;
         }
@@ -93,7 +94,8 @@ void JointMix::ApplyTo(Vertex& vertex) const
 void ApplySkin(Mesh& mesh, const std::vector<Mat4>& matrices)
 {
     for (Vertex& vertex : mesh.vertices) {
-        const Mat4 matrix = matrices[vertex.joints[0]] * (1 - vertex.weight) + matrices[vertex.joints[1]] * vertex.weight;
+        const Mat4 matrix =
+            matrices[vertex.joints[0]] * (1 - vertex.weight) + matrices[vertex.joints[1]] * vertex.weight;
         vertex.position = matrix * Vec4(vertex.position, 1);
         vertex.normal = Normalized(Vec3(matrix * Vec4(vertex.normal, 0)));
     }

@@ -55,7 +55,7 @@ bool NavAgent::FindFooting()
     LoseFooting();
     surface = NavSurface::Current();
     if (surface)
-        spot = surface->Mesh().Nearest(Position() - worldUp * baseOffset, NavMesh::startReach, Abilities());
+        spot = surface->Mesh().Nearest(Position(), NavMesh::startReach, Abilities());
     if (spot)
         Stand(0);
     return spot.has_value();
@@ -99,7 +99,7 @@ float NavAgent::RemainingDistance() const
 
 Vec3 NavAgent::LinkEnd() const
 {
-    return linkEnd ? GroundUnder(linkEnd->position) + worldUp * baseOffset : Position();
+    return linkEnd ? GroundUnder(linkEnd->position) : Position();
 }
 
 void NavAgent::CompleteLink()
@@ -228,7 +228,7 @@ Vec3 NavAgent::GroundUnder(Vec3 point, Vec3* normal) const
 void NavAgent::Stand(float turnSeconds)
 {
     Vec3 normal = worldUp;
-    const Vec3 position = GroundUnder(spot->position, &normal) + worldUp * baseOffset;
+    const Vec3 position = GroundUnder(spot->position, &normal);
     Quat rotation = Object().Rotation();
     if (turnSeconds > 0 && HasPath()) {
         const Vec3 facing = Level(Object().Forward());

@@ -16,9 +16,8 @@ public:
     float acceleration = 8;
     float angularSpeed = 540;
     float stoppingDistance = 0;
-    float baseOffset = 0; ///< The height of the object above the ground.
     bool isTall = false; ///< It keeps out of low passages.
-    MORE_FIELDS(NavObstacle, speed, acceleration, angularSpeed, stoppingDistance, baseOffset, isTall)
+    MORE_FIELDS(NavObstacle, speed, acceleration, angularSpeed, stoppingDistance, isTall)
 
     /// Fills the path at once, leaving the one being followed alone. False when it is invalid.
     bool CalculatePath(Vec3 target, NavPath& result);
@@ -36,7 +35,6 @@ public:
     /// Along the path, measured on the level; 0 without one.
     float RemainingDistance() const;
     Vec3 Velocity() const { return linkEnd ? Vec3(0) : heading * pace; }
-    bool IsOnMesh() { return FindFooting(); }
     NavAbilities Abilities() const { return {.fitsLowPassages = !isTall}; }
 
     bool IsOnLink() const { return linkEnd.has_value(); }

@@ -32,6 +32,8 @@ void CharacterController::Move(Vec3 motion)
         return;
     const Transform& world = Object().World();
     worldRadius = radius * std::max({world.scale.x, world.scale.y, world.scale.z});
+    if (worldRadius <= skin) // It has shrunk to nothing, and would need steps without number.
+        return;
     const Vec3 start = world.Apply(center);
 
     Vec3 ball = Settle(start, StraightOut).value_or(start);

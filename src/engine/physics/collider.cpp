@@ -6,6 +6,7 @@
 #include "engine/system/error.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -30,6 +31,12 @@ void ForEachFacet(const btConvexShape& shape, Visit visit)
             visit(outermost(ring, spoke), outermost(ring + 1, spoke + 1), outermost(ring, spoke + 1));
         }
     }
+}
+
+void RequireAboveZero(float value, std::string_view name, const Node& data)
+{
+    if (value <= 0)
+        data.Fail(fmt::format("the {} of a {} must be above 0", name, data.key));
 }
 
 } // namespace
@@ -82,15 +89,30 @@ void Collider::AppendTriangles(std::vector<Vec3>& corners) const
         ForEachTriangle(form, Vec3(-1e5f), Vec3(1e5f), append);
 }
 
+void BoxCollider::OnRead(const Node& data)
+{
+    RequireAboveZero(std::min({size.x, size.y, size.z}), "size", data);
+}
+
 ColliderShape BoxCollider::MakeShape(Vec3 scale) const
 {
     return {std::make_shared<btBoxShape>(ToBullet(glm::abs(size * scale) / 2.0f)), center * scale};
+}
+
+void SphereCollider::OnRead(const Node& data)
+{
+    RequireAboveZero(radius, "radius", data);
 }
 
 ColliderShape SphereCollider::MakeShape(Vec3 scale) const
 {
     const Vec3 sizes = glm::abs(scale);
     return {std::make_shared<btSphereShape>(radius * std::max({sizes.x, sizes.y, sizes.z})), center * scale};
+}
+
+void CapsuleCollider::OnRead(const Node& data)
+{
+    RequireAboveZero(radius, "radius", data);
 }
 
 ColliderShape CapsuleCollider::MakeShape(Vec3 scale) const

@@ -56,6 +56,7 @@ public:
     MORE_FIELDS(Collider, center, size)
 
 private:
+    void OnRead(const Node& data) override;
     ColliderShape MakeShape(Vec3 scale) const override;
 };
 
@@ -67,6 +68,7 @@ public:
     MORE_FIELDS(Collider, center, radius)
 
 private:
+    void OnRead(const Node& data) override;
     ColliderShape MakeShape(Vec3 scale) const override;
 };
 
@@ -82,6 +84,7 @@ public:
     MORE_FIELDS(Collider, center, radius, height, axis)
 
 private:
+    void OnRead(const Node& data) override;
     ColliderShape MakeShape(Vec3 scale) const override;
 };
 

@@ -41,10 +41,7 @@ PhysicsWorld::PhysicsWorld()
 void PhysicsWorld::ReadContactTable()
 {
     for (const Node& row : Content::File("layers.yaml")["contacts"].Entries()) {
-        Node name = row;
-        name.kind = Node::Kind::Scalar;
-        name.text = row.key;
-        const Layer layer = Layer::Named(name);
+        const Layer layer = Layer::Named(row.Key());
         for (const Node& item : row.Items()) {
             const Layer other = Layer::Named(item);
             contacts[layer.index].bits |= 1u << other.index;

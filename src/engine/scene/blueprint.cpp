@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Whatever nests deeper than this must contain itself.
+constexpr int deepestNesting = 64;
+
 struct Meaning {
     const char* type;
     const char* field;
@@ -77,7 +80,7 @@ Node Inherited(const Node& description, int depth)
     Node base = object;
     for (const Node& entry : description.Entries()) {
         if (entry.key == "extends") {
-            if (depth > 64)
+            if (depth > deepestNesting)
                 entry.Fail(fmt::format("'{}' contains itself", entry.text));
             for (const Node& name : entry.IsList() ? entry.children : std::vector{entry})
                 base.Merge(Inherited(Content::Require(Template::catalogue, name), depth + 1));
@@ -106,6 +109,7 @@ Node Inherited(const Node& description, int depth)
 struct Scope {
     const Node* parameters;
     const Scope* outer;
+    int depth;
 };
 
 void Substitute(Node& node, const Scope* scope)
@@ -145,7 +149,9 @@ void Finish(Node& object, const Scope* outer)
 {
     Node parameters = Take(object, "with");
     Substitute(parameters, outer);
-    const Scope scope{&parameters, outer};
+    const Scope scope{&parameters, outer, outer ? outer->depth + 1 : 0};
+    if (scope.depth > deepestNesting)
+        object.Fail(fmt::format("'{}' contains itself", object.key));
     for (Node& entry : object.children) {
         if (entry.key == "children")
             FinishChildren(entry, &scope);

@@ -66,12 +66,6 @@ std::string NameOf(E value)
     return DescribeEnum(value).NameOf(static_cast<int>(value));
 }
 
-template <NamedEnum E>
-bool IsValidEnum(E value)
-{
-    return DescribeEnum(value).IsValid(static_cast<int>(value));
-}
-
 /// Every member, in the order of declaration.
 template <NamedEnum E>
 std::vector<E> EnumValues()
@@ -117,10 +111,4 @@ template <FlagEnum E>
 constexpr bool HasAny(E value, E mask)
 {
     return (value & mask) != E{};
-}
-
-template <FlagEnum E>
-constexpr bool HasAll(E value, E mask)
-{
-    return (value & mask) == mask;
 }

@@ -35,15 +35,6 @@ struct Describe;
         BURROW_FOR_EACH(BURROW_VISIT_OPERATION, __VA_ARGS__)                                                           \
     }
 
-#define MORE_OPERATIONS(Base, ...)                                                                                     \
-    friend struct ::Describe;                                                                                          \
-    template <class Visitor>                                                                                           \
-    void VisitOperations(Visitor& visit)                                                                               \
-    {                                                                                                                  \
-        BURROW_FOR_EACH(BURROW_VISIT_OPERATION, __VA_ARGS__)                                                           \
-        visit.template Inherit<Base>(*this);                                                                           \
-    }
-
 #define BURROW_VISIT_OPERATION(name) visit(#name, *this, &std::remove_pointer_t<decltype(this)>::name);
 
 // Applies a macro to each of up to 40 arguments.

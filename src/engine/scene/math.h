@@ -63,6 +63,13 @@ Color Lerp(Color from, Color to, float t);
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
 
+/// Eases from 0 at `from` to 1 at `to`, whichever of the two is larger. Where they are the same it is a step.
+constexpr float Ramp(float from, float to, float value)
+{
+    const float t = from == to ? (value < to ? 0 : 1) : Clamp01((value - from) / (to - from));
+    return t * t * (3 - 2 * t);
+}
+
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 

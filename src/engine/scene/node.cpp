@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,11 @@ public:
 
     Node document;
 
-    void OnDocumentStart(const YAML::Mark& /*mark*/) override {}
+    void OnDocumentStart(const YAML::Mark& mark) override
+    {
+        if (std::exchange(hasBegun, true))
+            Make(Node::Kind::Null, mark).Fail("a second document begins here, and would never be read");
+    }
     void OnDocumentEnd() override {}
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
@@ -126,6 +131,7 @@ private:
 
     std::string_view source;
     const std::string* file;
+    bool hasBegun = false;
     std::vector<Collection> open;
     std::map<YAML::anchor_t, Node> anchors;
 };
@@ -155,7 +161,8 @@ Node Node::Parse(const std::string& yaml, const std::string& fileName)
     std::istringstream stream(yaml);
     TreeBuilder builder(yaml, fileName);
     try {
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        while (parser.HandleNextDocument(builder)) {}
     } catch (const YAML::Exception& failure) {
         throw Error(fmt::format("{}:{}: {}", fileName, failure.mark.line + 1, failure.msg));
     }
@@ -168,6 +175,14 @@ Node Node::Scalar(std::string text)
     node.kind = Kind::Scalar;
     node.text = std::move(text);
     return node;
+}
+
+Node Node::Key() const
+{
+    Node name = Scalar(key);
+    name.file = file;
+    name.line = line;
+    return name;
 }
 
 const std::string& Node::Text() const

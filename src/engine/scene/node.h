@@ -28,6 +28,8 @@ public:
     const std::vector<Node>& Items() const;
     /// The values of a map, in the order written; each has its `key`.
     const std::vector<Node>& Entries() const;
+    /// The key of this entry as a text of its own, which knows its place.
+    Node Key() const;
 
     /// The value under a key, or null when a map has none or this is no map.
     const Node* Find(std::string_view name) const;

@@ -20,6 +20,6 @@ OnProcessReset::OnProcessReset(void (*reset)())
 void ResetProcessState()
 {
     // By index, since a destructor may be the first to use some other state.
-    for (size_t i = 0; i < Resets().size(); ++i) // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < Resets().size(); ++i) // NOLINT(modernize-loop-convert)
         Resets()[i]();
 }

@@ -71,11 +71,6 @@ struct Describe {
         {
             operations.push_back({name, [&self, method](const Node& argument) { Call(self, method, argument); }});
         }
-        template <class Base>
-        void Inherit(Base& base)
-        {
-            Visit(base, *this, 0);
-        }
     };
 
     template <class T>

@@ -24,13 +24,12 @@ struct ScatterRule {
     Vec2 yaw{0, 360};
     float tilt = 0;
     float align = 0;
-    Vec2 slope{0, 90};
     Vec2 height{-1e9f, 1e9f};
     std::vector<Node> on;
     std::vector<Node> avoid;
     bool onGround = true;
-    FIELDS(seed, count, center, radius, innerRadius, size, spacing, margin, scale, yaw, tilt, align, slope, height, on,
-           avoid, onGround)
+    FIELDS(seed, count, center, radius, innerRadius, size, spacing, margin, scale, yaw, tilt, align, height, on, avoid,
+           onGround)
 
     Vec2 DrawSpot(RandomSource& random) const
     {
@@ -54,7 +53,6 @@ struct ScatterRule {
         const auto isWithin = [](float value, Vec2 range) { return value >= range.x && value <= range.y; };
         const auto cover = [&](const Node& paint) { return ground.PaintAt(paint, spot.x, spot.y); };
         return isWithin(ground.HeightAt(spot.x, spot.y), height)
-            && isWithin(Angle(ground.NormalAt(spot.x, spot.y), worldUp), slope)
             && (on.empty() || std::ranges::any_of(on, [&](const Node& paint) { return cover(paint) > 0.5f; }))
             && std::ranges::none_of(avoid, [&](const Node& paint) { return IsNear(ground, paint, spot); });
     }

@@ -98,6 +98,8 @@ void SceneBuilder::Fill(std::span<const Pending> pending)
 
 void SceneBuilder::ScatterCopies(const Node& blueprint, SceneObject& parent)
 {
+    if (const Node* at = blueprint.Find("at"))
+        at->Fail("'at' means nothing beside 'scatter': give the rule a 'center'");
     const Transform own{Vec3(0, Read(blueprint, "lift", 0.0f), 0), Read(blueprint, "turn", noRotation),
                         Read(blueprint, "scale", Vec3(1))};
     for (const Transform& place : Scatter(blueprint["scatter"], parent.World(), clearings)) {

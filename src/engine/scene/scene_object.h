@@ -32,12 +32,10 @@ public:
     /// The names from the top of the hierarchy down, joined by slashes.
     std::string Path() const;
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
     Layer GetLayer() const { return layer; }
     void SetLayer(Layer value) { layer = value; }
     /// Data's promise that the object never moves, so it may be batched and baked.
     bool IsStatic() const { return isStatic; }
-    void SetStatic(bool value) { isStatic = value; }
 
     bool IsActiveSelf() const { return activeSelf; }
     /// Active itself, and so is every ancestor.

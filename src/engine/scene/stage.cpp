@@ -165,6 +165,22 @@ void Stage::Retire(Component& component)
         Guarded([&] { component.OnDestroy(); });
 }
 
+bool Stage::Retire(const std::vector<Ref<SceneObject>>& objects)
+{
+    bool wasAnyLeft = false;
+    for (SceneObject* object : objects) {
+        if (!object)
+            continue;
+        object->isDestroyed = true;
+        object->RefreshActivity();
+        for (Component* component : object->GetComponentsInChildren<Component>(Inactive::Include)) {
+            wasAnyLeft |= !component->isDestroyed;
+            Retire(*component);
+        }
+    }
+    return wasAnyLeft;
+}
+
 void Stage::ForgetDestroyed()
 {
     const auto isDestroyed = [](const Component* component) { return component->isDestroyed; };
@@ -184,14 +200,8 @@ void Stage::RunDestruction()
             if (component)
                 Retire(*component);
         }
-        for (SceneObject* object : objects) {
-            if (!object)
-                continue;
-            object->isDestroyed = true;
-            object->RefreshActivity();
-            for (Component* component : object->GetComponentsInChildren<Component>(Inactive::Include))
-                Retire(*component);
-        }
+        // Last words may put further things inside what is doomed, and those must hear of it too.
+        while (Retire(objects)) {}
         ForgetDestroyed();
         for (Component* component : components) {
             if (component)

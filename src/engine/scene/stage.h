@@ -58,6 +58,8 @@ private:
     void Enlist(Component& component);
     void RunHook(Component::Hook hook, void (Component::*call)());
     void Retire(Component& component);
+    /// False when all of their components had retired already.
+    bool Retire(const std::vector<Ref<SceneObject>>& objects);
     void ForgetDestroyed();
     void DestroySceneObjects();
 

@@ -42,11 +42,8 @@ void ReadMap(Value map, const Node& node, SceneObject* from)
 {
     map.type->clear(map.address);
     for (const Node& entry : node.Entries()) {
-        Node name = Node::Scalar(entry.key);
-        name.file = entry.file;
-        name.line = entry.line;
         map.type->add(map.address, [&](Value key, Value element) {
-            ReadValue(key, name, from);
+            ReadValue(key, entry.Key(), from);
             ReadValue(element, entry, from);
         });
     }

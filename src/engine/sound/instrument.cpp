@@ -4,16 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-float Ease(float t)
-{
-    t = Clamp01(t);
-    return t * t * (3 - 2 * t);
-}
-
-} // namespace
-
 Instrument::Instrument(const Node& description)
 {
     description.AllowKeys({"partials", "noise", "attack", "release", "vibrato", "tremolo"});
@@ -32,7 +22,7 @@ Instrument::Instrument(const Node& description)
 float Instrument::Envelope(float seconds, float length) const
 {
     const float flutter = tremolo.y * (0.5f - 0.5f * std::cos(2 * pi * tremolo.x * seconds));
-    return Ease(seconds / attack) * Ease(1 - (seconds - length) / release) * (1 - flutter);
+    return Ramp(0, attack, seconds) * (1 - Ramp(0, release, seconds - length)) * (1 - flutter);
 }
 
 float Instrument::Waver(float seconds) const

@@ -58,8 +58,8 @@ Passage ReadMusic(const Node& layer, const Node& clip)
     const float step = Positive(clip["step"]);
     const float bar = Read(clip, "bar", 0.0f);
     const Phrase phrase = layer.Find("notes")
-                              ? ReadMelody(layer["notes"], bar)
-                              : ReadAccompaniment(clip["chords"], layer["pattern"], layer["lowest"], bar);
+        ? ReadMelody(layer["notes"], bar)
+        : ReadAccompaniment(clip["chords"], layer["pattern"], layer["lowest"], bar);
     Passage passage{{}, phrase.length * step};
     const Instrument* instrument = InstrumentOf(layer);
     for (const WrittenNote& note : phrase.notes) {

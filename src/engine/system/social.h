@@ -28,8 +28,14 @@ public:
 
     virtual bool IsSignedIn() const { return false; }
     virtual void Authenticate(Answer answer) { answer(false); }
-    virtual void ReportProgress(const std::string& /*achievement*/, double /*percent*/, Answer answer) { answer(false); }
-    virtual void ReportScore(const std::string& /*leaderboard*/, std::int64_t /*score*/, Answer answer) { answer(false); }
+    virtual void ReportProgress(const std::string& /*achievement*/, double /*percent*/, Answer answer)
+    {
+        answer(false);
+    }
+    virtual void ReportScore(const std::string& /*leaderboard*/, std::int64_t /*score*/, Answer answer)
+    {
+        answer(false);
+    }
     virtual void Show(SocialScreen /*screen*/) {}
 
     // The best that was ever reported, or 0.

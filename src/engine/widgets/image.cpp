@@ -59,7 +59,8 @@ void Image::Paint(Painter& painter, Box2 box) const
     if (look && color.a > 0)
         painter.Panel(Shortened(box, fill, fillAmount), *look, color);
     if (sprite)
-        PaintSprite(painter, look ? Box2::Around(box.Center() + Vec2(0, look->lip / 2), box.Size() * spriteScale) : box);
+        PaintSprite(painter,
+                    look ? Box2::Around(box.Center() + Vec2(0, look->lip / 2), box.Size() * spriteScale) : box);
     painter.list.clip.clear();
 }
 

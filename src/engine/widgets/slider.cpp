@@ -21,7 +21,8 @@ void Slider::SetValue(float newValue)
 
 void Slider::OnDrag(Vec2 position)
 {
-    if (const std::optional<WidgetFrame> track = WidgetFrame::Of(*knob->Object().Parent()))
+    const std::optional<WidgetFrame> track = WidgetFrame::Of(*knob->Object().Parent());
+    if (track && track->box.Size().x > 0)
         SetValue((track->toScreen.Undo(position).x - track->box.min.x) / track->box.Size().x);
 }
 

@@ -18,7 +18,7 @@ void Text::Paint(Painter& painter, Box2 box) const
 {
     if (const Image* panel = GetComponent<Image>(); panel && panel->look)
         box.min.y += panel->look->lip;
-    painter.Write(box.Inset(padding), text,
-                  {bold ? Typeface::Bold : Typeface::Regular, size, color, outline.WithAlpha(outline.a * color.a),
-                   align.share});
+    painter.Write(
+        box.Inset(padding), text,
+        {bold ? Typeface::Bold : Typeface::Regular, size, color, outline.WithAlpha(outline.a * color.a), align.share});
 }

@@ -8,10 +8,10 @@ NAMED_FLAGS(LocationType, Forest = 1, ForestHole_Lobby = 2, ForestHole_Storage =
 /// Groups of places, to be tested with `HasAny`.
 namespace Locations {
 
-inline constexpr LocationType forestHole
-    = LocationType::ForestHole_Lobby | LocationType::ForestHole_Storage | LocationType::ForestHole_Bedroom;
-inline constexpr LocationType houseHole
-    = LocationType::House_Lobby | LocationType::House_Storage | LocationType::House_Bedroom;
+inline constexpr LocationType forestHole =
+    LocationType::ForestHole_Lobby | LocationType::ForestHole_Storage | LocationType::ForestHole_Bedroom;
+inline constexpr LocationType houseHole =
+    LocationType::House_Lobby | LocationType::House_Storage | LocationType::House_Bedroom;
 inline constexpr LocationType forestSide = LocationType::Forest | forestHole;
 inline constexpr LocationType houseSide = LocationType::House | houseHole;
 inline constexpr LocationType outside = LocationType::Forest | LocationType::House;

@@ -15,7 +15,11 @@ struct AchievementEventArgs {
 
 /// What was stored or eaten.
 struct ItemAchievementEventArgs : AchievementEventArgs {
-    ItemAchievementEventArgs(ItemType kind, int count) : type(kind), amount(count) {}
+    ItemAchievementEventArgs(ItemType kind, int count)
+        : type(kind)
+        , amount(count)
+    {
+    }
 
     ItemType type;
     int amount;

@@ -26,7 +26,11 @@ struct QuestEventArgs {
 
 /// Items of one kind have reached the storage.
 struct CollectQEA : QuestEventArgs {
-    CollectQEA(ItemType kind, int added) : type(kind), value(added) {}
+    CollectQEA(ItemType kind, int added)
+        : type(kind)
+        , value(added)
+    {
+    }
 
     ItemType type;
     int value;
@@ -34,28 +38,40 @@ struct CollectQEA : QuestEventArgs {
 
 /// An amount of love or of the child's experience.
 struct FloatQEA : QuestEventArgs {
-    explicit FloatQEA(float amount) : val(amount) {}
+    explicit FloatQEA(float amount)
+        : val(amount)
+    {
+    }
 
     float val;
 };
 
 /// The building that was upgraded or repaired.
 struct BuildingChangeQEA : QuestEventArgs {
-    explicit BuildingChangeQEA(ConstructionType building) : type(building) {}
+    explicit BuildingChangeQEA(ConstructionType building)
+        : type(building)
+    {
+    }
 
     ConstructionType type;
 };
 
 /// The area that was entered.
 struct ExploreQEA : QuestEventArgs {
-    explicit ExploreQEA(ExploreAreaId area) : id(area) {}
+    explicit ExploreQEA(ExploreAreaId area)
+        : id(area)
+    {
+    }
 
     ExploreAreaId id;
 };
 
 /// The kind of animal that gave up its chase.
 struct AIQEA : QuestEventArgs {
-    explicit AIQEA(AIType kind) : type(kind) {}
+    explicit AIQEA(AIType kind)
+        : type(kind)
+    {
+    }
 
     AIType type;
 };

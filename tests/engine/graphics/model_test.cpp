@@ -7,7 +7,10 @@
 
 namespace {
 
-Model ModelOf(const std::string& yaml) { return Model(Node::Parse(yaml, "test.yaml")); }
+Model ModelOf(const std::string& yaml)
+{
+    return Model(Node::Parse(yaml, "test.yaml"));
+}
 
 /// Negative when the faces look inwards, and dependent on `from` when the mesh has holes.
 float Volume(const Mesh& mesh, Vec3 from)
@@ -23,7 +26,10 @@ float Volume(const Mesh& mesh, Vec3 from)
 TEST(Model, ShapesAreClosedFaceOutwardsAndHaveTheirSize)
 {
     const float ball = 4 * pi / 3;
-    const struct { const char* part; float volume; } cases[] = {
+    const struct {
+        const char* part;
+        float volume;
+    } cases[] = {
         {"ball: [1, 2, 3], sides: 40", 6 * ball},
         {"box: [1, 2, 3], steps: [2, 3, 1]", 6},
         {"box: 2, bevel: 1, sides: 8", ball},
@@ -48,7 +54,8 @@ TEST(Model, ShapesAreClosedFaceOutwardsAndHaveTheirSize)
         float agreement = 0;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
-            const Vec3 face = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vec3 face =
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
             agreement += glm::dot(face, corner(0).normal) > 0;
         }
         EXPECT_GT(agreement / float(mesh.TriangleCount()), 0.98f);
@@ -75,7 +82,8 @@ TEST(Model, ShadeGathersWherePartsMeet)
 {
     const Mesh mesh = ModelOf("parts: [{ball: 1}, {box: [6, 1, 6], at: [0, -1.4, 0]}]").Build(0, {});
     const auto brightnessNear = [&](Vec3 point) {
-        return std::ranges::min(mesh.vertices, {}, [&](const Vertex& v) { return Distance(v.position, point); }).color.g;
+        return std::ranges::min(mesh.vertices, {}, [&](const Vertex& v) { return Distance(v.position, point); })
+            .color.g;
     };
     EXPECT_GT(brightnessNear({0, 1, 0}), 0.98f);
     EXPECT_LT(brightnessNear({0.7f, -0.7f, 0}), 0.85f);
@@ -83,7 +91,9 @@ TEST(Model, ShadeGathersWherePartsMeet)
 
 TEST(Model, MistakesNameTheirLine)
 {
-    const struct { const char *part, *message; } cases[] = {
+    const struct {
+        const char *part, *message;
+    } cases[] = {
         {"ball: 1, colour: FF0000", "colour"},
         {"ball: 1, color: moss", "unknown colour 'moss'"},
         {"ball: 1, joint: neck", "unknown joint 'neck'"},

@@ -10,8 +10,9 @@ Driver::Options Land(const std::string& features)
 {
     Driver::Options options;
     options.scene = "Land";
-    options.files = {{"scenes/Land.yaml", "Land: {at: [1000, 5, 0], Terrain: {landscape: test}}"},
-                     {"terrain/test.yaml", "test: {size: 100, paints: {moss: {}, path: {}}, features: " + features + "}"}};
+    options.files = {
+        {"scenes/Land.yaml", "Land: {at: [1000, 5, 0], Terrain: {landscape: test}}"},
+        {"terrain/test.yaml", "test: {size: 100, paints: {moss: {}, path: {}}, features: " + features + "}"}};
     return options;
 }
 
@@ -56,8 +57,9 @@ TEST(Terrain, BadDataNamesItsPlace)
         {"[{paint: lava}]", "no paint 'lava'"}, {"[{edge: 0}]", "above 0"}, {"[{hill: 3}]", "hill"}};
     for (const auto& [features, complaint] : cases) {
         const auto load = [features = features] { TestGame(Land(features)).The<Terrain>().Land(); };
-        EXPECT_THAT(load, testing::ThrowsMessage<std::exception>(testing::AllOf(
-                              testing::HasSubstr("terrain/test.yaml:1"), testing::HasSubstr(complaint))));
+        EXPECT_THAT(load,
+                    testing::ThrowsMessage<std::exception>(
+                        testing::AllOf(testing::HasSubstr("terrain/test.yaml:1"), testing::HasSubstr(complaint))));
     }
 }
 

@@ -32,8 +32,10 @@ private:
 
 REGISTER_COMPONENT(Doorman)
 
-const std::string walker = "Walker: {layer: Player, at: [0, 0.51, 0], CharacterController: {radius: 0.5}, Doorman: {}}\n";
-const std::string pond = "Pond: {layer: Water, at: [10, 0, 0], SphereCollider: {radius: 2, isTrigger: true}, Doorman: {}}\n";
+const std::string walker =
+    "Walker: {layer: Player, at: [0, 0.51, 0], CharacterController: {radius: 0.5}, Doorman: {}}\n";
+const std::string pond =
+    "Pond: {layer: Water, at: [10, 0, 0], SphereCollider: {radius: 2, isTrigger: true}, Doorman: {}}\n";
 
 void PutWalker(TestGame& game, Vec3 place)
 {
@@ -83,8 +85,9 @@ TEST(Triggers, AnObjectMayEndItselfInsideItsOwnTrigger)
 
 TEST(Casts, MeetEveryKindOfSolidOnTheirLayersAndPassThroughTriggers)
 {
-    const char* solids[] = {"BoxCollider: {size: 4}", "SphereCollider: {radius: 2}", "scale: 2, SphereCollider: {radius: 1}",
-                            "CapsuleCollider: {radius: 2, height: 9}", "MeshCollider: {model: cube}"};
+    const char* solids[] = {"BoxCollider: {size: 4}", "SphereCollider: {radius: 2}",
+                            "scale: 2, SphereCollider: {radius: 1}", "CapsuleCollider: {radius: 2, height: 9}",
+                            "MeshCollider: {model: cube}"};
     for (const std::string solid : solids) {
         SCOPED_TRACE(solid);
         Driver::Options options;
@@ -92,7 +95,8 @@ TEST(Casts, MeetEveryKindOfSolidOnTheirLayersAndPassThroughTriggers)
         options.files = {{"models/cube.yaml", "cube: {parts: [{box: 4, color: FFFFFF}]}"},
                          {"scenes/Range.yaml",
                           "Mist: {layer: Terrain, at: [0, 0, 4], SphereCollider: {isTrigger: true}}\n"
-                          "Solid: {layer: Terrain, at: [0, 0, 10], " + solid + "}"}};
+                          "Solid: {layer: Terrain, at: [0, 0, 10], "
+                              + solid + "}"}};
         TestGame game(options);
         const LayerMask terrain = LayerMask::Of({"Terrain"});
         const auto ray = Physics::Raycast(Vec3(0), worldForward, 20, terrain);

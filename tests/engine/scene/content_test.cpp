@@ -100,6 +100,11 @@ TEST(Content, BadContentNamesItsFileItsLineAndTheOffender)
         {"extends: Barrel", "Barrel"},
         {"at: [1, 2]", "ground"},
         {"at: [1, 2, 3, 4]", "at"},
+        {"{at: [1, 2, 3], scatter: {seed: 1, count: 1, radius: 1, onGround: false}}", "center"},
+        {"CharacterController: {radius: 0}", "radius"},
+        {"BoxCollider: {size: [1, -1, 1]}", "size"},
+        {"sprite: no_such_picture", "no_such_picture"},
+        {"SoundSource: {clip: no_such_tune}", "no_such_tune"},
     };
     for (const auto& [secondLine, offender] : cases) {
         EXPECT_THAT([line = secondLine] { TestGame game(std::string("A:\n  ") + line + "\nB: {}"); },
@@ -107,6 +112,9 @@ TEST(Content, BadContentNamesItsFileItsLineAndTheOffender)
     }
     EXPECT_THAT([] { TestGame game("A: Box", "Box: {children: {Inner: Box}}"); },
                 ThrowsMessage<Error>(HasSubstr("templates/fixture.yaml:1: 'Box' contains itself")));
+    EXPECT_THAT([] { TestGame game("A: Box", "Box: {children: {Inner: {copies: [Box]}}}"); },
+                ThrowsMessage<Error>(HasSubstr("templates/fixture.yaml:1: 'Inner' contains itself")));
+    EXPECT_THAT([] { TestGame game("A: {}\n---\nB: {}"); }, ThrowsMessage<Error>(HasSubstr("Fixture.yaml:2: ")));
 }
 
 TEST(Content, ScatterKeepsItsRulesAndDependsOnlyOnItsOwnSeed)

@@ -144,6 +144,18 @@ TEST_F(Life, ASceneChangesAtTheEndOfTheFrameAndKeepsSurvivors)
     game.Run("until-scene One");
 }
 
+TEST_F(Life, WhatLastWordsPutInsideADoomedObjectEndsWithIt)
+{
+    TestGame game("{A: {Witness: {}}, B: {Ticker: {}}}");
+    auto& a = game.The<Witness>("A");
+    a.reactions["destroy"] = [&] { game.Target("B").SetParent(&a.Object()); };
+    a.Object().Destroy();
+    Told();
+    game.Frame();
+    game.Frame();
+    EXPECT_EQ(Told(), "B.frame B.late A.destroy B.disable B.destroy");
+}
+
 TEST_F(Life, RoutinesWaitForTheirOwnClock)
 {
     const struct {

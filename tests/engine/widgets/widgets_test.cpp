@@ -171,8 +171,10 @@ TEST(Widgets, AnImageIsDrawnAsFarAsItIsFilled)
         float amount;
         Vec2 middle; // Of what is drawn, from the middle of the image.
     } cases[] = {
-        {FillDirection::Right, 1, {0, 0}},        {FillDirection::Right, 0.25f, {-75, 0}},
-        {FillDirection::Down, 0.5f, {0, 25}},     {FillDirection::Round, 0.25f, {50, 25}},
+        {FillDirection::Right, 1, {0, 0}},
+        {FillDirection::Right, 0.25f, {-75, 0}},
+        {FillDirection::Down, 0.5f, {0, 25}},
+        {FillDirection::Round, 0.25f, {50, 25}},
         {FillDirection::Round, 0.75f, {50 / 3.0f, -25 / 3.0f}},
     };
     TestGame game("Canvas: { CanvasScaler: {}, children: { Gauge: { size: [200, 100], look: flat } } }");

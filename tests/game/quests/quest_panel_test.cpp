@@ -22,7 +22,6 @@ protected:
         game.Wait(3);
     }
 
-    bool IsShown(const char* name) const { return game.Target(name, Inactive::Include).IsActive(); }
     std::string Reads(const char* name) const { return game.The<Text>(name).text; }
     bool IsOpen() const { return game.The<QuestPanelOpenButton>().isOpened; }
 
@@ -31,22 +30,22 @@ protected:
 
 TEST_F(QuestInterface, AnnouncesTheFirstQuestThenHelpsWithItAndSkipsIt)
 {
-    EXPECT_TRUE(IsShown("NewQuestPopup/Popup") && IsShown("QuestArrow") && IsShown("Signal"));
+    EXPECT_TRUE(game.IsShown("NewQuestPopup/Popup") && game.IsShown("QuestArrow") && game.IsShown("Signal"));
     EXPECT_EQ(Reads("NewQuestPopup/Name"), "Enter the hole");
     EXPECT_EQ(Reads("QuestTracker/Count"), "0 / 1");
     EXPECT_ANY_THROW(game.Run("tap QuestCancelButton")) << "the drawer is shut";
 
     game.Run("tap QuestOpenButton\nwait 3");
-    EXPECT_FALSE(IsShown("NewQuestPopup/Popup") || IsShown("QuestArrow") || IsShown("Signal"));
+    EXPECT_FALSE(game.IsShown("NewQuestPopup/Popup") || game.IsShown("QuestArrow") || game.IsShown("Signal"));
     EXPECT_EQ(Reads("ChainDrawer/Name"), "Your new home");
     game.Run("tap QuestHelpButton\nwait 0.3");
     EXPECT_TRUE(Reads("HelpWindow/Info").starts_with("Your burrow lies"));
 
     game.Run("tap HelpClose\nwait 0.3\ntap QuestCancelButton\nwait 0.5");
-    EXPECT_FALSE(IsShown("QuestTracker") || IsOpen());
+    EXPECT_FALSE(game.IsShown("QuestTracker") || IsOpen());
     game.Wait(3);
     EXPECT_TRUE(Reads("QuestTracker/Name").starts_with("Gather"));
-    EXPECT_FALSE(IsShown("QuestArrow"));
+    EXPECT_FALSE(game.IsShown("QuestArrow"));
     Managers::holes->AddResource(ItemType::Hay, 1);
     Managers::holes->AddResource(ItemType::Branch, 1);
     EXPECT_EQ(Reads("QuestTracker/Count"), "1 / 3");
@@ -67,19 +66,19 @@ TEST_F(QuestInterface, AQuestThatCompletesInsideItsOwnStartLeavesOnlyItsSplash)
 {
     game.Run("set PlayerManager.curSatietyPercent 0.3\nset SatisfyHungerQuest._needProgress 10");
     const auto isDone = [&] {
-        Oskren::Input::IsQuestCancelPressed = !IsShown("QuestSplash");
-        return IsShown("QuestSplash");
+        Oskren::Input::IsQuestCancelPressed = !game.IsShown("QuestSplash");
+        return game.IsShown("QuestSplash");
     };
     ASSERT_TRUE(game.WaitUntil(isDone, 20));
     EXPECT_EQ(Reads("QuestSplash/Name"), "+30");
-    EXPECT_FALSE(IsShown("NewQuestPopup/Popup"));
+    EXPECT_FALSE(game.IsShown("NewQuestPopup/Popup"));
 
     game.Run("set PlayerManager.curSatietyPercent 1\nwait 1\ntap PauseButton\nwait 5\ntap ResumeButton");
-    EXPECT_TRUE(IsShown("QuestSplash")) << "it waits out a pause";
+    EXPECT_TRUE(game.IsShown("QuestSplash")) << "it waits out a pause";
     game.Wait(1.2f);
-    EXPECT_FALSE(IsShown("QuestSplash") || IsShown("QuestTracker") || IsShown("QuestArrow"));
+    EXPECT_FALSE(game.IsShown("QuestSplash") || game.IsShown("QuestTracker") || game.IsShown("QuestArrow"));
     game.Wait(1);
-    EXPECT_TRUE(IsShown("QuestTracker"));
+    EXPECT_TRUE(game.IsShown("QuestTracker"));
 }
 
 TEST(QuestPanel, ShowsAQuestThatBeganInTheSceneBefore)

@@ -20,7 +20,7 @@ class Cottage : public testing::Test {
 protected:
     Cottage()
     {
-        game.Run("set AuxiliaryIUCPanel.auxiliaryEvents []");
+        game.SilenceHelp();
         game.Target("Wildlife").SetActive(false);
         game.Wait(0.5f);
     }
@@ -81,7 +81,8 @@ TEST_F(Cottage, LowFurnitureHidesTheMouseAndKeepsTheCatOut)
     for (const char* piece : {"Sofa", "Armchair", "Sink", "Dresser", "Shelves", "Bath", "Wardrobe", "Bed"}) {
         game.Run(fmt::format("walk-to {}/Shelter", piece));
         EXPECT_TRUE(Mouse().GetComponent<PlayerHide>()->IsHidden()) << piece;
-        const NavPath catsWay = Navigation::FindPath(game.Target("Start").Position(), Mouse().Position(), {.fitsLowPassages = false});
+        const NavPath catsWay =
+            Navigation::FindPath(game.Target("Start").Position(), Mouse().Position(), {.fitsLowPassages = false});
         EXPECT_TRUE(catsWay.corners.empty() || Distance(catsWay.corners.back(), Mouse().Position()) > 3.5f) << piece;
     }
 }
@@ -90,7 +91,8 @@ TEST_F(Cottage, RandomKeysNeverTrapTheMouseOrPutTheCameraBehindAWall)
 {
     RandomSource random(1);
     const auto mash = [&] {
-        for (const auto& [key, chance] : {std::pair("W", 0.85f), {"S", 0.08f}, {"A", 0.2f}, {"D", 0.2f}, {"Space", 0.25f}}) {
+        for (const auto& [key, chance] :
+             {std::pair("W", 0.85f), {"S", 0.08f}, {"A", 0.2f}, {"D", 0.2f}, {"Space", 0.25f}}) {
             if (random.Value() < chance)
                 Keys::Press(key);
         }
@@ -109,7 +111,8 @@ TEST_F(Cottage, RandomKeysNeverTrapTheMouseOrPutTheCameraBehindAWall)
             const Vec3 middle = Mouse().Position() + Mouse().Up() * 0.45f;
             const Vec3 toEye = Camera::Main()->Position() - middle;
             const auto hit = Physics::Raycast(middle, Normalized(toEye), glm::length(toEye), LayerMask::Of({"Floor"}));
-            EXPECT_FALSE(hit && hit->collider->Object().Parent() == &shell) << fmt::format("by {} {} {}", middle.x, middle.y, middle.z);
+            EXPECT_FALSE(hit && hit->collider->Object().Parent() == &shell)
+                << fmt::format("by {} {} {}", middle.x, middle.y, middle.z);
         }
         const Vec3 from = Mouse().Position();
         const auto gotAway = [&] { return Distance(from, Mouse().Position()) > 15; };

@@ -25,7 +25,6 @@ public:
     {
     }
 
-    bool IsShown(const std::string& widget) const { return Target(widget, Inactive::Include).IsActive(); }
     float Fill(const std::string& bar) const { return The<Image>(bar + "/Fill").fillAmount; }
     Vec2 Middle(const std::string& widget) const
     {

@@ -159,7 +159,8 @@ TEST(Encounter, AKilledSpiderGivesItsExperienceAndIsUsedAgain)
 TEST(Encounter, TheAttackButtonBeatsASpiderOfTheForestAndTheMusicHeedsTheDanger)
 {
     ShippedGame game("ForestSummer");
-    game.Run("set AuxiliaryIUCPanel.auxiliaryEvents []\nwait 20");
+    game.SilenceHelp();
+    game.Run("wait 20");
     game.The<AISpawner>().SetEnabled(false);
     SceneObject& spider = game.Target("Spider");
     for (const Ref<AIBrain>& other : Scenes::FindComponents<AIBrain>())

@@ -91,14 +91,13 @@ Mouth: {})");
     std::string events;
     builder.MaxUpgradeEvent.Subscribe(&world, [&] { events += "max "; });
     builder.UpgradeEvent.Subscribe(&world, [&] { events += "upgrade"; });
-    const auto isShown = [&](const char* name) { return world.Target(name, Inactive::Include).IsActive(); };
     world.Enter(LocationType::ForestHole_Lobby);
     world.Stock(Branch, 9);
     world.Stock(Corn, 17);
-    EXPECT_TRUE(isShown("Marker") && !isShown("Preview") && !isShown("Mouth"));
+    EXPECT_TRUE(world.IsShown("Marker") && !world.IsShown("Preview") && !world.IsShown("Mouth"));
 
     world.MoveTo({20, 0, 0});
-    EXPECT_TRUE(!isShown("Marker") && isShown("Preview"));
+    EXPECT_TRUE(!world.IsShown("Marker") && world.IsShown("Preview"));
     EXPECT_FALSE(builder.TryUpgrade()) << "the level is too low";
     Managers::player->levelingData.curLevel = 5;
     world.MoveTo({0, 0, 0});
@@ -112,7 +111,7 @@ Mouth: {})");
     EXPECT_EQ(world.Mouse().Position().x, 90);
     EXPECT_EQ(Managers::player->CurLocation(), LocationType::Forest);
     world.SaveAndRestart();
-    EXPECT_TRUE(isShown("Mouth") && isShown("Exit") && !isShown("Site"));
+    EXPECT_TRUE(world.IsShown("Mouth") && world.IsShown("Exit") && !world.IsShown("Site"));
 }
 
 TEST(Nest, WearsFallsApartAndIsRepairedStepByStep)

@@ -5,7 +5,6 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/live_list.h"
 #include "engine/graphics/model_renderer.h"
-#include "engine/graphics/plane_noise.h"
 #include "engine/graphics/viewpoint.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "engine/graphics/drawing/patterns.h"
 
 #include "engine/graphics/particles.h"
-#include "engine/graphics/plane_noise.h"
 #include "engine/scene/random.h"
 
 #include <cmath>
@@ -23,7 +22,8 @@ void Dab(Bitmap& picture, RandomSource& chance, Vec2 radii, Visit visit)
             const Vec2 inOval = Vec2(x * axis.x + y * axis.y, y * axis.x - x * axis.y) / radii;
             const float cover = Clamp01((1 - glm::length(inOval)) * radii.y);
             if (cover > 0)
-                visit(picture.At((center.x + x) & (strokesSize - 1), (center.y + y) & (strokesSize - 1)), cover, inOval.x);
+                visit(picture.At((center.x + x) & (strokesSize - 1), (center.y + y) & (strokesSize - 1)), cover,
+                      inOval.x);
         }
     }
 }
@@ -36,7 +36,8 @@ void Blend(std::uint8_t& channel, float value, float cover)
 float Stroke(Vec2 point, Vec2 from, Vec2 to)
 {
     const Vec2 run = to - from;
-    return Ramp(0.17f, 0.11f, glm::length(point - from - run * Clamp01(glm::dot(point - from, run) / glm::dot(run, run))));
+    return Ramp(0.17f, 0.11f,
+                glm::length(point - from - run * Clamp01(glm::dot(point - from, run) / glm::dot(run, run))));
 }
 
 /// How fully a shape covers a point of the square from -1 to 1.
@@ -47,7 +48,8 @@ float Coverage(ParticleShape shape, Vec2 p)
     case ParticleShape::Puff: return Ramp(0.95f, 0.2f, radius);
     case ParticleShape::Dot: return Ramp(0.92f, 0.75f, radius);
     case ParticleShape::Sparkle:
-        return std::max(Ramp(1, 0.85f, std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y))), 0.5f * Ramp(0.7f, 0, radius));
+        return std::max(Ramp(1, 0.85f, std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y))),
+                        0.5f * Ramp(0.7f, 0, radius));
     case ParticleShape::Star: {
         const float toPoint = std::abs(std::remainder(std::atan2(p.x, p.y), 2 * pi / 5));
         return Ramp(0.39f, 0.34f, radius * std::cos(toPoint - 1.15f));
@@ -72,12 +74,13 @@ Bitmap Patterns::BrushStrokes()
     RandomSource chance(1);
     for (int leaf = 0; leaf < 5000; ++leaf) {
         const Vec3 look{chance.Range(0.3f, 0.7f), chance.Value(), chance.Value()};
-        Dab(picture, chance, Vec2(11, 5) * chance.Range(0.7f, 1.4f), [&](Bitmap::Pixel& pixel, float cover, float along) {
-            Blend(pixel.r, look.x + 0.16f * along, cover);
-            Blend(pixel.g, 0.4f + look.x / 5, cover);
-            Blend(pixel.b, look.y, cover);
-            Blend(pixel.a, look.z, cover);
-        });
+        Dab(picture, chance, Vec2(11, 5) * chance.Range(0.7f, 1.4f),
+            [&](Bitmap::Pixel& pixel, float cover, float along) {
+                Blend(pixel.r, look.x + 0.16f * along, cover);
+                Blend(pixel.g, 0.4f + look.x / 5, cover);
+                Blend(pixel.b, look.y, cover);
+                Blend(pixel.a, look.z, cover);
+            });
     }
     for (int pebble = 0; pebble < 700; ++pebble) {
         const float brightness = pebble % 3 == 0 ? 0.2f : 0.8f;

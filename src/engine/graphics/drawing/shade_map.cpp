@@ -1,7 +1,7 @@
 #include "engine/graphics/drawing/shade_map.h"
 
 #include "engine/graphics/model_renderer.h"
-#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/noise.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/parallel.h"
 

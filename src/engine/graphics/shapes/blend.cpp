@@ -22,7 +22,8 @@ Blend::Blend(const Node& part, const Vocabulary& vocabulary)
     const std::vector<Node>& items = part["blend"].Items();
     const bool isColored = std::ranges::any_of(items, [](const Node& item) { return item.Find("color"); });
     for (const Node& item : items) {
-        item.AllowKeys({"ball", "box", "tube", "bevel", "radius", "curved", "at", "turn", "mirror", "melt", "carve", "color", "joint"});
+        item.AllowKeys({"ball", "box", "tube", "bevel", "radius", "curved", "at", "turn", "mirror", "melt", "carve",
+                        "color", "joint"});
         Member member{PlacedSolid(item), std::max(1e-4f, NumberOr(item, "melt", NumberOr(part, "melt", 0.1f))),
                       FlagOr(item, "carve", false)};
         if (!member.solid)

@@ -126,7 +126,10 @@ void Copies::Repeat(const std::vector<Transform>& pattern)
     places = std::move(repeated);
 }
 
-float Copies::Scale() const { return std::max({own.scale.x, own.scale.y, own.scale.z}); }
+float Copies::Scale() const
+{
+    return std::max({own.scale.x, own.scale.y, own.scale.z});
+}
 
 std::vector<Copy> Copies::At(const std::vector<Transform>& spots) const
 {
@@ -146,11 +149,14 @@ std::vector<Copy> Copies::At(const std::vector<Transform>& spots) const
 std::vector<Copy> Copies::Over(const Mesh& host) const
 {
     // Each triangle owns a stretch of `areas` as long as it is large, or none if it faces the wrong way.
-    const auto corner = [&](std::size_t triangle, int i) -> const Vertex& { return host.vertices[host.indices[triangle * 3 + i]]; };
+    const auto corner = [&](std::size_t triangle, int i) -> const Vertex& {
+        return host.vertices[host.indices[triangle * 3 + i]];
+    };
     std::vector<float> areas;
     float total = 0;
     for (std::size_t i = 0; i < host.TriangleCount(); ++i) {
-        const Vec3 face = glm::cross(corner(i, 1).position - corner(i, 0).position, corner(i, 2).position - corner(i, 0).position);
+        const Vec3 face =
+            glm::cross(corner(i, 1).position - corner(i, 0).position, corner(i, 2).position - corner(i, 0).position);
         if (facing == Vec3(0) || glm::dot(face, facing) >= spread * Length(face))
             total += Length(face);
         areas.push_back(total);

@@ -7,7 +7,10 @@ namespace {
 
 using Cell = glm::ivec3;
 
-Cell Unit(int axis) { return {axis == 0, axis == 1, axis == 2}; }
+Cell Unit(int axis)
+{
+    return {axis == 0, axis == 1, axis == 2};
+}
 
 /// A field sampled on a lattice. Every cell that the surface crosses gets one vertex and every crossed edge a quad.
 class Lattice {
@@ -63,7 +66,10 @@ private:
 
     std::size_t Index(Cell at) const { return (std::size_t(at.z) * counts.y + at.y) * counts.x + at.x; }
     Vec3 Position(Cell at) const { return origin + Vec3(at) * spacing; }
-    bool IsCrossed(Cell at, int axis) const { return (samples[Index(at)] < 0) != (samples[Index(at + Unit(axis))] < 0); }
+    bool IsCrossed(Cell at, int axis) const
+    {
+        return (samples[Index(at)] < 0) != (samples[Index(at + Unit(axis))] < 0);
+    }
 
     Vec3 Slope(Vec3 point) const
     {

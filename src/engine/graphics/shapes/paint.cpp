@@ -1,6 +1,6 @@
 #include "engine/graphics/shapes/paint.h"
 
-#include "engine/graphics/shapes/noise.h"
+#include "engine/graphics/noise.h"
 #include "engine/graphics/shapes/reading.h"
 
 #include <algorithm>
@@ -83,7 +83,8 @@ std::vector<float> Measure(const Mesh& mesh, int direction)
 {
     std::vector<float> along;
     for (const Vertex& vertex : mesh.vertices)
-        along.push_back(direction == outwards ? std::hypot(vertex.position.x, vertex.position.z) : vertex.position[direction]);
+        along.push_back(direction == outwards ? std::hypot(vertex.position.x, vertex.position.z)
+                                              : vertex.position[direction]);
     if (along.empty())
         return along;
     const auto [low, high] = std::ranges::minmax(along);
@@ -136,9 +137,9 @@ Patch::Patch(const Node& node, const Palette& palette)
     , offset(NumberOr(node, "offset", 0))
     , seed(CountOr(node, "seed", 1))
 {
-    node.AllowKeys({"color", "when", "soft", "amount", "glow", "ball", "box", "tube", "bevel", "radius", "curved", "at", "turn",
-                    "mirror", "above", "below", "before", "behind", "facing", "spread", "stripes", "along", "offset", "blotches",
-                    "cover", "rough", "seed"});
+    node.AllowKeys({"color",  "when",   "soft",    "amount", "glow",   "ball",     "box",   "tube",   "bevel",
+                    "radius", "curved", "at",      "turn",   "mirror", "above",    "below", "before", "behind",
+                    "facing", "spread", "stripes", "along",  "offset", "blotches", "cover", "rough",  "seed"});
     if (const Node* axis = node.Find("along"))
         stripeAxis = axis->Text() == "length" ? std::nullopt : std::optional(ReadAxis(*axis));
     if (const Node* edge = node.Find("rough"))

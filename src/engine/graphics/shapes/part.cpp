@@ -14,14 +14,17 @@ const Node& Checked(const Node& part)
         "sides", "steps", "bevel", "curved", "radius", "ends", "flatten", "thickness", "widest", "fold", "melt",
         "triangles", "palette",
         "color", "along", "paint", "mottle", "glow",
-        "taper", "twist", "bend", "rough", "inside", "faceted", "cover", "count", "facing", "spread",
+        "taper", "bend", "rough", "inside", "faceted", "cover", "count", "facing", "spread",
         "scale", "turn", "at", "row", "ring", "scatter", "copies", "vary", "seed", "mirror",
         "joint", "name", "when", "unless", "detail"});
     // clang-format on
     return part;
 }
 
-std::string TextOf(const Node& part, std::string_view key) { return part.Find(key) ? part[key].Text() : ""; }
+std::string TextOf(const Node& part, std::string_view key)
+{
+    return part.Find(key) ? part[key].Text() : "";
+}
 
 /// Gives every triangle corners of its own, and so a flat look.
 void Facet(Mesh& mesh)

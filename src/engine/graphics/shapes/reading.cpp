@@ -89,14 +89,6 @@ std::vector<const Node*> OneOrMany(const Node& map, std::string_view key)
     return nodes;
 }
 
-Node KeyOf(const Node& entry)
-{
-    Node key = Node::Scalar(entry.key);
-    key.file = entry.file;
-    key.line = entry.line;
-    return key;
-}
-
 CircleGuard::CircleGuard(const Node& description)
 {
     if (std::ranges::count(beingRead, &description) > 0)
@@ -104,4 +96,7 @@ CircleGuard::CircleGuard(const Node& description)
     beingRead.push_back(&description);
 }
 
-CircleGuard::~CircleGuard() { beingRead.pop_back(); }
+CircleGuard::~CircleGuard()
+{
+    beingRead.pop_back();
+}

@@ -7,7 +7,10 @@
 
 /// A list of exactly `count` numbers (up to four), or one number that stands for them all.
 Vec4 ReadNumbers(const Node& node, int count);
-inline Vec3 ReadTriple(const Node& node) { return ReadNumbers(node, 3); }
+inline Vec3 ReadTriple(const Node& node)
+{
+    return ReadNumbers(node, 3);
+}
 /// The same, for numbers that must be above zero.
 Vec4 ReadSize(const Node& node, int count = 3);
 /// 0, 1 or 2 for x, y or z.
@@ -24,9 +27,6 @@ const std::vector<Node>& EntriesOf(const Node& map, std::string_view key);
 
 /// The items of a list, or the node itself when it is not one; nothing for a missing key.
 std::vector<const Node*> OneOrMany(const Node& map, std::string_view key);
-
-/// A map entry's key as a value, for keys that are names or numbers.
-Node KeyOf(const Node& entry);
 
 /// Marks a description as being read, to catch one that is made of itself.
 class CircleGuard {

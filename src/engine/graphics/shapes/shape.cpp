@@ -53,7 +53,8 @@ std::vector<Vec2> CylinderProfile(const Node& part)
     const float bevel = std::min({NumberOr(part, "bevel", 0), size.x * 0.9f, size.y * 0.49f});
     if (bevel <= 0)
         return {{0, 0}, {size.x, 0}, size, {0, size.y}};
-    return {{0, 0}, {size.x - bevel, 0}, {size.x, bevel}, {size.x, size.y - bevel}, {size.x - bevel, size.y}, {0, size.y}};
+    return {{0, 0},     {size.x - bevel, 0}, {size.x, bevel}, {size.x, size.y - bevel}, {size.x - bevel, size.y},
+            {0, size.y}};
 }
 
 std::vector<Vec2> ConeProfile(const Node& part)

@@ -21,7 +21,7 @@ public:
     {
         // A big ball is still big from afar, where four sides would make a box of it.
         return BallSurface(radii, workshop.Cuts(sides, radii.x > 2.5f ? 7 : 4),
- workshop.Cuts(std::max(steps, 2), radii.y > 2.5f ? 4 : 3));
+                           workshop.Cuts(std::max(steps, 2), radii.y > 2.5f ? 4 : 3));
     }
 
     float DistanceTo(Vec3 point) const override
@@ -110,7 +110,8 @@ public:
     {
         MeshBounds bounds{Vec3(huge), Vec3(-huge)};
         for (const TubePoint& point : outline)
-            bounds = {glm::min(bounds.min, point.position - point.radius), glm::max(bounds.max, point.position + point.radius)};
+            bounds = {glm::min(bounds.min, point.position - point.radius),
+                      glm::max(bounds.max, point.position + point.radius)};
         return bounds;
     }
 
@@ -184,7 +185,8 @@ MeshBounds PlacedSolid::Extent() const
     const MeshBounds own = solid->Extent();
     MeshBounds bounds{Vec3(huge), Vec3(-huge)};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = at + Inverse(turnBack) * (own.min + own.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+        const Vec3 point =
+            at + Inverse(turnBack) * (own.min + own.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     }
     if (mirrored)

@@ -27,7 +27,8 @@ std::vector<T> Curve(const std::vector<T>& points, int steps, bool closed = fals
     std::vector<T> curve;
     for (int span = 0; span < spans; ++span)
         for (int piece = 0; piece < pieces; ++piece)
-            curve.push_back(CatmullRom(at(span - 1), at(span), at(span + 1), at(span + 2), float(piece) / float(pieces)));
+            curve.push_back(
+                CatmullRom(at(span - 1), at(span), at(span + 1), at(span + 2), float(piece) / float(pieces)));
     if (!closed)
         curve.push_back(points.back());
     return curve;

@@ -41,7 +41,10 @@ void AddGrid(Mesh& mesh, int columns, int rows, Corner corner)
     }
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 
 void MakeAnticlockwise(std::vector<Vec2>& outline, float extraArea = 0)
 {
@@ -280,7 +283,8 @@ Surface BallSurface(Vec3 radii, int sides, int steps)
 Surface TubeSurface(const std::vector<TubePoint>& path, int sides, TubeEnds ends, float flatten)
 {
     std::vector<Hoop> hoops = TubeHoops(path, flatten);
-    const std::vector<Hoop> near = CapHoops(hoops.front(), ends, -1, sides), far = CapHoops(hoops.back(), ends, 1, sides);
+    const std::vector<Hoop> near = CapHoops(hoops.front(), ends, -1, sides),
+                            far = CapHoops(hoops.back(), ends, 1, sides);
     hoops.insert(hoops.begin(), near.rbegin(), near.rend());
     hoops.insert(hoops.end(), far.begin(), far.end());
     return Loft(hoops, sides).surface;

@@ -4,7 +4,10 @@
 
 /// The colour of a vertex that waits for that of its part, or of the group around the part.
 inline constexpr Vec3 unpainted{-1};
-inline bool IsPainted(const Vertex& vertex) { return vertex.color.r >= 0; }
+inline bool IsPainted(const Vertex& vertex)
+{
+    return vertex.color.r >= 0;
+}
 
 /// A bare shape, with how far along it (0 to 1) each vertex lies if it has a length to run along.
 struct Surface {

@@ -1,6 +1,6 @@
 #include "engine/graphics/shapes/warp.h"
 
-#include "engine/graphics/shapes/noise.h"
+#include "engine/graphics/noise.h"
 #include "engine/graphics/shapes/reading.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 
 Warp::Warp(const Node& part)
     : taper(NumberOr(part, "taper", 1))
-    , twist(NumberOr(part, "twist", 0))
     , bend(glm::radians(NumberOr(part, "bend", 0)))
     , seed(CountOr(part, "seed", 1))
 {
@@ -21,8 +20,6 @@ Vec3 Warp::Move(Vec3 point, const MeshBounds& bounds) const
     const float height = std::max(bounds.Size().y, 1e-6f), rise = (point.y - bounds.min.y) / height;
     const float width = 1 + (taper - 1) * rise;
     point *= Vec3(width, 1, width);
-    if (twist != 0)
-        point = AngleAxis(twist * rise, worldUp) * point;
     if (bend != 0) {
         const float radius = height / bend, arm = radius - point.z;
         point = {point.x, bounds.min.y + arm * std::sin(bend * rise), radius - arm * std::cos(bend * rise)};
@@ -37,7 +34,7 @@ Vec3 Warp::Move(Vec3 point, const MeshBounds& bounds) const
 
 void Warp::Apply(Mesh& mesh) const
 {
-    if (taper == 1 && twist == 0 && bend == 0 && rough[0] == 0)
+    if (taper == 1 && bend == 0 && rough[0] == 0)
         return;
     const MeshBounds bounds = mesh.Extent();
     const float step = rough[0] > 0 ? rough[1] / 4 : bounds.Radius() / 100;

@@ -4,7 +4,7 @@
 
 class Node;
 
-/// The ways a part is pushed out of its plain shape: taper, twist and bend up its height, then roughness.
+/// The ways a part is pushed out of its plain shape: taper and bend up its height, then roughness.
 class Warp {
 public:
     explicit Warp(const Node& part);
@@ -13,7 +13,7 @@ public:
 private:
     Vec3 Move(Vec3 point, const MeshBounds& bounds) const;
 
-    float taper, twist, bend;
+    float taper, bend;
     Vec2 rough{0, 1};
     int seed;
 };

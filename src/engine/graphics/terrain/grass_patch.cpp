@@ -1,6 +1,6 @@
 #include "engine/graphics/terrain/grass_patch.h"
 
-#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/noise.h"
 #include "engine/graphics/terrain/ground_picture.h"
 #include "engine/graphics/terrain/landscape.h"
 

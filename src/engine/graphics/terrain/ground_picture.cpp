@@ -1,7 +1,7 @@
 #include "engine/graphics/terrain/ground_picture.h"
 
 #include "engine/graphics/lighting.h"
-#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/noise.h"
 #include "engine/graphics/terrain/terrain.h"
 #include "engine/system/parallel.h"
 

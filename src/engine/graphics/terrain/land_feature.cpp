@@ -1,6 +1,6 @@
 #include "engine/graphics/terrain/land_feature.h"
 
-#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/noise.h"
 
 #include <algorithm>
 
@@ -19,7 +19,8 @@ std::vector<Vec2> Rounded(const std::vector<Vec2>& points)
         const Vec2 c = points[span + 1], d = points[std::min(span + 2, last)];
         for (int piece = 0; piece < piecesPerSpan; ++piece) {
             const float t = static_cast<float>(piece) / piecesPerSpan;
-            curve.push_back(b + t / 2 * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(
+                b + t / 2 * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());

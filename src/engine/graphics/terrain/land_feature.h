@@ -32,8 +32,6 @@ struct LandFeature {
     float ragged = 0;
     /// Keeps only this share of the region, in patches about `scale` across.
     float cover = 1;
-    /// Keeps only slopes of more degrees than this.
-    float steeperThan = 0;
 
     // What is done there, in this order.
     std::optional<float> level;
@@ -47,6 +45,5 @@ struct LandFeature {
     float depth = 1;
     Node paint;
 
-    FIELDS(at, through, rim, radius, edge, ragged, cover, steeperThan, level, raise, bumps, scale, water, fall, depth,
-           paint)
+    FIELDS(at, through, rim, radius, edge, ragged, cover, level, raise, bumps, scale, water, fall, depth, paint)
 };

@@ -1,6 +1,6 @@
 #include "engine/graphics/terrain/landscape.h"
 
-#include "engine/graphics/plane_noise.h"
+#include "engine/graphics/noise.h"
 #include "engine/graphics/terrain/land_feature.h"
 #include "engine/scene/content.h"
 #include "engine/scene/reflection.h"
@@ -83,9 +83,8 @@ void Landscape::Apply(const LandFeature& feature, const Node& data, int seed)
     for (const LandFeature::Point& point : feature.PointsOn(grid, seed)) {
         float weight = Ramp(feature.edge, 0, point.outside);
         if (feature.cover < 1)
-            weight *= Ramp(0.1f, -0.1f, LayeredNoise(point.place / feature.scale, seed + 4) + 0.6f - 1.2f * feature.cover);
-        if (feature.steeperThan > 0)
-            weight *= Ramp(-5, 5, Angle(NormalAt(point.place), worldUp) - feature.steeperThan);
+            weight *=
+                Ramp(0.1f, -0.1f, LayeredNoise(point.place / feature.scale, seed + 4) + 0.6f - 1.2f * feature.cover);
 
         float& height = grid.heights[point.index];
         height = Lerp(height, feature.level.value_or(height), weight) + feature.raise * weight;

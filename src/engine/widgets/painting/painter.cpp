@@ -92,8 +92,9 @@ Color Deepened(Color color, float amount)
 {
     const float strongest = std::max({color.r, color.g, color.b});
     const float spread = std::max(strongest - std::min({color.r, color.g, color.b}), 0.01f);
-    const auto deepen = [&](float channel) { 
-        return channel * std::max(1 - amount * (0.6f + (strongest - channel) / spread * 0.8f), 0.0f); };
+    const auto deepen = [&](float channel) {
+        return channel * std::max(1 - amount * (0.6f + (strongest - channel) / spread * 0.8f), 0.0f);
+    };
     return {deepen(color.r), deepen(color.g), deepen(color.b), color.a};
 }
 

@@ -31,7 +31,6 @@ public:
     {
         SitThrough([this] { The<PlayerDamageTaker>().TakeDamage(nullptr, 1000, false); });
     }
-    bool IsShown(const std::string& name) const { return Target(name, Inactive::Include).IsActive(); }
     float SecondsLeft() const { return static_cast<float>(The<BannerBlockTimer>().TimeLeft()) / 1000; }
 
 private:

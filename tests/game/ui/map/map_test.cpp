@@ -24,11 +24,6 @@ Holes:
     NoEntrance: { extends: Teleport, at: [0, 0, -8] }
 )";
 
-bool IsShown(const TestGame& game, const std::string& name)
-{
-    return game.Target(name, Inactive::Include).IsActive();
-}
-
 /// The x and z of the ground that a marker is drawn over.
 Vec2 PlaceMarkedBy(const TestGame& game, const std::string& marker)
 {
@@ -40,7 +35,8 @@ Vec2 PlaceMarkedBy(const TestGame& game, const std::string& marker)
 TEST(Map, ThePointerIsWhereTheMouseIsAndFacesItsWay)
 {
     ShippedGame game("ForestSummer");
-    game.Run("set AuxiliaryIUCPanel.auxiliaryEvents []\nwait 0.5");
+    game.SilenceHelp();
+    game.Run("wait 0.5");
     for (const char* stroll : {"key W 0.5", "key D 0.4\nkey W 0.5", "key A 1.2\nkey W 0.3"}) {
         game.Run(stroll + std::string("\ntap MapButton\nwait 0.3"));
         const SceneObject& mouse = game.Target("PlayerMove");
@@ -57,13 +53,13 @@ TEST(Map, MarksTheEntrancesThatAreDugAndIsOnlyForTheForest)
     game.Run("tap MapButton\nwait 0.3");
     std::string marked;
     for (const char* slot : {"1", "2", "3", "4", "5"})
-        marked += IsShown(game, std::string("Map/Hole") + slot) ? slot : "";
+        marked += game.IsShown(std::string("Map/Hole") + slot) ? slot : "";
     EXPECT_EQ(marked, "13");
     EXPECT_LT(glm::distance(PlaceMarkedBy(game, "Hole3"), Vec2(130, 65)), 0.1f);
 
     game.Run("tap Close");
     game.The<PlayerTeleporter>().ChangeLoc(LocationType::ForestHole_Lobby);
-    EXPECT_FALSE(IsShown(game, "MapButton"));
+    EXPECT_FALSE(game.IsShown("MapButton"));
 }
 
 TEST(EdgeMarkers, TheNearestEntranceIsMarkedWhileItLiesAheadOutside)
@@ -106,9 +102,9 @@ Sweethearts:
     const Image& marker = game.The<Image>("WifeMarker");
     const auto hearts = [&] {
         game.Run("wait 1.2\ntap MapButton\nwait 0.3");
-        const bool isOnMap = IsShown(game, "Map/Wife1");
+        const bool isOnMap = game.IsShown("Map/Wife1");
         game.Run("tap Close");
-        return std::tuple(IsShown(game, "MapButton/Heart"), isOnMap, marker.IsEnabled());
+        return std::tuple(game.IsShown("MapButton/Heart"), isOnMap, marker.IsEnabled());
     };
     EXPECT_EQ(hearts(), std::tuple(false, false, false));
 
@@ -123,7 +119,7 @@ Sweethearts:
     game.Run("place 0 0 38 0\nwait 2.5");
     EXPECT_EQ(game.The<Text>("NamePanel").text, "Lonely mouse");
     game.Run("tap GetWifeButton");
-    ASSERT_TRUE(game.WaitUntil([&] { return IsShown(game, "HelpWindow"); }, 10));
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("HelpWindow"); }, 10));
     EXPECT_EQ(game.The<Text>("HelpWindow/Info").text, Oskren::LocaleString{"spouseIU1Info"}.Value());
     EXPECT_FALSE(game.Target("MapButton/Heart", Inactive::Include).IsActiveSelf() || marker.IsEnabled());
     EXPECT_FALSE(game.Target("NamePanel", Inactive::Include).IsActiveSelf());
@@ -147,11 +143,11 @@ TEST(Icons, TheArrowPointsAtTheFirstFourDoorsAndTheFirstInTheCottage)
 TEST(Icons, TheDropShowsFromThirstUntilADrink)
 {
     PlayerGame game(plainInterface + std::string("Puddle: DrinkingPlace"));
-    EXPECT_FALSE(IsShown(game, "ThirstIcon"));
+    EXPECT_FALSE(game.IsShown("ThirstIcon"));
     game.Run("set PlayerManager.drinkAbilityCooldown 299.8\nwait 0.5");
-    EXPECT_TRUE(IsShown(game, "ThirstIcon"));
+    EXPECT_TRUE(game.IsShown("ThirstIcon"));
     game.Run("tap DrinkButton/Shown\nwait 3");
-    EXPECT_FALSE(IsShown(game, "ThirstIcon"));
+    EXPECT_FALSE(game.IsShown("ThirstIcon"));
 }
 
 } // namespace

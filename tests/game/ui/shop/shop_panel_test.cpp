@@ -19,11 +19,6 @@ SkinType ShownSkin(const TestGame& game)
     return game.The<ShopPanel>().curShopPage().type;
 }
 
-bool IsShown(const TestGame& game, const std::string& name)
-{
-    return game.Target(name, Inactive::Include).IsActive();
-}
-
 bool Wears(const TestGame& game, const std::string& model, const std::string& material)
 {
     return game.The<ModelRenderer>(model).GetMaterial().Get() == Asset<Material>::Named(material).Get();
@@ -33,22 +28,22 @@ TEST(Shop, ASkinIsBoughtAndWornInTheMenuAndKeptThroughARestart)
 {
     ShippedGame game("Menu");
     game.Run("call HolesManager.AddFood 50\ntap ShopButton\nwait 0.3");
-    EXPECT_FALSE(IsShown(game, "BuySkin"));
+    EXPECT_FALSE(game.IsShown("BuySkin"));
     EXPECT_FALSE(game.The<Button>("WearSkin").interactable);
 
     game.Run("tap PrevSkin");
     EXPECT_EQ(ShownSkin(game), SkinType::Gold);
-    EXPECT_FALSE(IsShown(game, "BuySkin"));
+    EXPECT_FALSE(game.IsShown("BuySkin"));
     game.Run("tap NextSkin\ntap NextSkin\ntap NextSkin\ntap BuySkin");
     EXPECT_EQ(Managers::holes->CurFood(), 50);
-    EXPECT_FALSE(IsShown(game, "VideoOffer"));
+    EXPECT_FALSE(game.IsShown("VideoOffer"));
 
     game.Run("tap PrevSkin\ntap BuySkin");
     EXPECT_EQ(game.The<Text>("Purse/Amount").text, "10");
-    EXPECT_FALSE(IsShown(game, "BuySkin"));
+    EXPECT_FALSE(game.IsShown("BuySkin"));
     EXPECT_EQ(Managers::skin->curSkin, SkinType::Simple);
     game.Run("tap WearSkin");
-    EXPECT_TRUE(IsShown(game, "MenuWindow") && !IsShown(game, "ShopWindow"));
+    EXPECT_TRUE(game.IsShown("MenuWindow") && !game.IsShown("ShopWindow"));
     EXPECT_TRUE(Wears(game, "Glade/Mouse", "skin_gray"));
 
     game.Restart();
@@ -62,7 +57,7 @@ TEST(Shop, InTheGameItStopsTheClockUntilTheSkinIsWorn)
     EXPECT_EQ(Time::Scale(), 0);
     game.Run("tap NextSkin\ntap NextSkin\ntap NextSkin\ntap BuySkin\ntap WearSkin");
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(IsShown(game, "GameWindow") && IsShown(game, "Body/Halo"));
+    EXPECT_TRUE(game.IsShown("GameWindow") && game.IsShown("Body/Halo"));
     EXPECT_TRUE(Wears(game, "Body/Model", "skin_ghost"));
 }
 
@@ -82,7 +77,7 @@ TEST(Shop, AVideoIsOfferedForASkinTooDearAndPaysWhenTheHostSaysSo)
     const SkinBuyer& buyer = *Managers::skin->skinBuyer;
 
     game.Run("call HolesManager.AddFood 40\ntap ShopButton\nwait 0.3\ntap NextSkin");
-    EXPECT_FALSE(IsShown(game, "VideoOffer"));
+    EXPECT_FALSE(game.IsShown("VideoOffer"));
     game.Run("tap NextSkin\ntap VideoOffer\nwait 1");
     EXPECT_EQ(videos, 1);
     EXPECT_FALSE(buyer.IsSkinBuyed(SkinType::Knight));

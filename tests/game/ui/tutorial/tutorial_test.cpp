@@ -21,7 +21,6 @@ public:
     {
     }
 
-    bool IsShown(const std::string& name) const { return Target(name, Inactive::Include).IsActive(); }
     void Enter(LocationType location) const { The<PlayerTeleporter>().ChangeLoc(location); }
 
     static void GrowTo(int level)
