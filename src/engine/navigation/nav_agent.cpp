@@ -72,6 +72,9 @@ bool NavAgent::CalculatePath(Vec3 target, NavPath& result)
 
 void NavAgent::SetPath(const NavPath& value)
 {
+    // Behind an obstacle each step can make the other way round it look better, and the agent would dither for ever.
+    if (HasPath() && !isOffPath && !value.corners.empty() && value.corners.back() == path.corners.back())
+        return;
     path = value;
     nextCorner = 0;
     isOffPath = false;
@@ -82,9 +85,9 @@ void NavAgent::SetPath(const NavPath& value)
 
 PathStatus NavAgent::SetDestination(Vec3 target)
 {
-    CalculatePath(target, path);
-    SetPath(path);
-    return path.status;
+    CalculatePath(target, proposal);
+    SetPath(proposal);
+    return proposal.status;
 }
 
 void NavAgent::ResetPath()

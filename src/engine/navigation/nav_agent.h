@@ -22,6 +22,7 @@ public:
     /// Fills the path at once, leaving the one being followed alone. False when it is invalid.
     bool CalculatePath(Vec3 target, NavPath& result);
     /// The path must have been calculated from where the agent is now. An invalid one clears the path.
+    /// An agent that is on its way to the same end already keeps to that way.
     void SetPath(const NavPath& value);
     /// Calculates a path and follows it.
     PathStatus SetDestination(Vec3 target);
@@ -66,6 +67,7 @@ private:
     std::optional<NavSpot> linkEnd;
     Vec3 stoodAt{0};
     NavPath path;
+    NavPath proposal; ///< Kept for its memory.
     size_t nextCorner = 0;
     float lengthAfterCorner = 0;
     Vec3 heading{0};

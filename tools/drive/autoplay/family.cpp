@@ -50,7 +50,10 @@ bool WalkWith(Bot& bot, std::string_view summonButton, bool (PlayerFamilyControl
     }
     Approach(bot, LocalFood());
     bot.Do("FamilyEatButton", [&] { return !family.CanCall(); });
-    bot.Await([&] { return family.CanCall() || Attacker(); }, 15);
+    if (!bot.Await([&] { return family.CanCall() || Attacker(); }, 20)) {
+        bot.Note("lost follower", std::string(summonButton));
+        bot.Press("UnsummonButton");
+    }
     return true;
 }
 
