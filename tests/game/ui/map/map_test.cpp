@@ -76,6 +76,7 @@ TEST(EdgeMarkers, TheNearestEntranceIsMarkedWhileItLiesAheadOutside)
     EXPECT_NEAR(rect.ScreenPosition().x, 0, 0.01f);
     EXPECT_NEAR(rect.LocalBox().min.x, 0, 0.01f) << "the whole marker is on the screen";
 
+    game.Target("Ahead").SetPosition({0, 15, 30}); // so high that it is marked at the top of the screen
     for (const int yaw : {-80, -45, 45, 80}) {
         game.Run("place 0 0 0 " + std::to_string(yaw) + "\nwait 1");
         const Box2 covered = WidgetFrame::Of(marker.Object()).value().ScreenBox().Inset(Vec2(1));
