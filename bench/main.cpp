@@ -1,3 +1,73 @@
+// Runs every benchmark in a process of its own, so that none gains from what an earlier one has built and each has its
+// own peak of memory. With --window the game is drawn in a real window, at no more than its usual 60 frames a second.
+
+#include "measured_game.h"
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+/// Prints one benchmark's line of a table that other processes add to.
+class RowReporter : public benchmark::ConsoleReporter {
+public:
+    RowReporter()
+        : ConsoleReporter(OO_None)
+    {
+        name_field_width_ = 58;
+        printed_header_ = true;
+    }
+
+    bool ReportContext(const Context&) override { return true; }
+};
+
+/// The names of the benchmarks that the filter lets through.
+std::vector<std::string> ChosenNames(char* program)
+{
+    const auto setFlag = [&](std::string flag) {
+        int count = 2;
+        char* arguments[] = {program, flag.data()};
+        benchmark::Initialize(&count, arguments);
+    };
+    std::stringstream listing;
+    benchmark::ConsoleReporter lister;
+    lister.SetOutputStream(&listing);
+    setFlag("--benchmark_list_tests=true");
+    benchmark::RunSpecifiedBenchmarks(&lister);
+    setFlag("--benchmark_list_tests=false");
+    return {std::istream_iterator<std::string>(listing), {}};
+}
+
+bool RunAlone(const std::string& name)
+{
+    if (fork() == 0) {
+        RowReporter row;
+        benchmark::RunSpecifiedBenchmarks(&row, '^' + name + '$');
+        std::exit(0);
+    }
+    int status = 0;
+    return wait(&status) > 0 && status == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    MeasuredGame::inWindow = argc == 2 && argv[1] == std::string_view("--window");
+    if (!MeasuredGame::inWindow && benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    const std::vector<std::string> names = ChosenNames(argv[0]);
+    std::cout << "Each line: the benchmark, the time that passed, the processor's time, repeats, further figures."
+              << std::endl;
+    const auto passed = std::ranges::count_if(names, RunAlone);
+    return passed > 0 && passed == std::ssize(names) ? 0 : 1;
+}

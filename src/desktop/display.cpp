@@ -13,7 +13,7 @@ Display::~Display() = default;
 
 void Display::Present()
 {
-    Draw();
+    Draw(SpritePictures::Patience::OneFrame);
     window.Swap();
 }
 
@@ -23,7 +23,7 @@ Bitmap Display::Capture()
     const KeptTarget kept;
     const RenderTarget target(size.x, size.y);
     target.Bind();
-    Draw();
+    Draw(SpritePictures::Patience::Endless);
     // A window ignores what blending has left in the alpha channel, and so must a screenshot.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -32,10 +32,13 @@ Bitmap Display::Capture()
     return target.Read();
 }
 
-void Display::Draw()
+void Display::Draw(SpritePictures::Patience patience)
 {
     DrawCount::Current() = {};
     const Camera* camera = Camera::Main();
-    renderer.Draw(viewpoint || !camera ? viewpoint : camera->View(), Screen::Size(), showsGizmos);
+    renderer.Begin(viewpoint || !camera ? viewpoint : camera->View(), Screen::Size(), showsGizmos);
+    // The driver colours the scene in meanwhile.
+    widgets.Prepare(patience);
+    renderer.Finish();
     widgets.Paint();
 }

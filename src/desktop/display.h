@@ -24,7 +24,7 @@ public:
     std::optional<Viewpoint> viewpoint;
 
 private:
-    void Draw();
+    void Draw(SpritePictures::Patience patience);
 
     DesktopWindow window;
     Renderer renderer;

@@ -4,39 +4,41 @@ namespace {
 
 const char* const vertexShader = R"(
 layout(location = 0) in vec2 corner;
+uniform vec4 texel;
 out vec2 place;
+out vec4 beside;
 
 void main() {
     place = corner;
+    beside = vec4(corner - texel.xy, corner + texel.xy);
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // Smoothing finds which way an edge runs from the brightness around the pixel, and blurs along it, never across.
+// Reading a picture is what a software driver is slowest at. But pixels are coloured in squares of four, and can learn
+// their neighbours in the square from derivatives, so only the two outside it are read.
 const char* const fragmentShader = R"(
 uniform sampler2D scene;
-uniform vec4 texel;
 in vec2 place;
+in vec4 beside;
 out vec4 pixel;
 
-float Brightness(float x, float y) {
-    vec4 color = textureLod(scene, place + vec2(x, y) * texel.xy, 0.0);
-    return color.r + color.g;
-}
-
 void main() {
+    vec3 color = texture(scene, place).rgb;
 #if SMOOTH
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    vec2 edge = vec2(falling - rising, falling + rising);
-    vec2 along = edge / (length(edge) + 0.1) * 0.75 * texel.xy;
-    vec3 color = (textureLod(scene, place + along, 0.0).rgb + textureLod(scene, place - along, 0.0).rgb) * 0.5;
-#else
-    vec3 color = textureLod(scene, place, 0.0).rgb;
+    vec2 parity = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+    vec2 outwards = 2.0 * parity * vec2(dFdx(parity.x), dFdy(parity.y));
+    vec3 outerX = texture(scene, vec2(outwards.x > 0.0 ? beside.z : beside.x, place.y)).rgb - color;
+    vec3 outerY = texture(scene, vec2(place.x, outwards.y > 0.0 ? beside.w : beside.y)).rgb - color;
+    vec3 innerX = -outwards.x * dFdx(color), innerY = -outwards.y * dFdy(color);
+    vec2 slope = abs(vec2(outerX.r + outerX.g - innerX.r - innerX.g, outerY.r + outerY.g - innerY.r - innerY.g));
+    vec2 share = slope.yx * (0.36 / (slope.x + slope.y + 0.1));
+    color += (outerX + innerX) * share.x + (outerY + innerY) * share.y;
 #endif
     vec2 fromMiddle = place - 0.5;
-    float outwards = dot(fromMiddle, fromMiddle);
-    pixel = vec4(color * (1.0 - outwards * outwards * vec3(0.25, 0.38, 0.5)), 1.0);
+    float rim = dot(fromMiddle, fromMiddle);
+    pixel = vec4(color * (1.0 - rim * rim * vec3(0.25, 0.38, 0.5)), 1.0);
 }
 )";
 

@@ -6,6 +6,10 @@
 
 namespace {
 
+/// A software driver places triangles on the caller's thread and colours them in on others, but sets those to work
+/// only when told. Telling it every so often lets the two go on side by side.
+constexpr int trianglesPerFlush = 16000;
+
 GlName Compile(GLenum stage, const std::string& body)
 {
     GlName shader(glCreateShader(stage), [](GLsizei, const GLuint* name) { glDeleteShader(*name); });
@@ -109,7 +113,8 @@ Texture::Texture(int width, int height)
 {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    SetFiltering(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    SetFiltering(GL_NEAREST, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 void Texture::Bind(int unit) const
@@ -124,13 +129,15 @@ GpuMesh::GpuMesh(Attributes attributes)
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    const GLsizei stride = std::accumulate(attributes.begin(), attributes.end(), 0) * sizeof(float);
+    const auto bytesOf = [](const Attribute& each) { return each.count * (each.type == GL_FLOAT ? 4 : 1); };
+    const GLsizei stride = std::transform_reduce(attributes.begin(), attributes.end(), 0, std::plus(), bytesOf);
     GLuint location = 0;
     std::size_t offset = 0;
-    for (const int floats : attributes) {
+    for (const Attribute& each : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-        offset += floats * sizeof(float);
+        glVertexAttribPointer(location++, each.count, each.type, each.type != GL_FLOAT, stride,
+                              reinterpret_cast<const void*>(offset));
+        offset += bytesOf(each);
     }
 }
 
@@ -150,7 +157,10 @@ void GpuMesh::DrawPart(int firstIndex, int count, int instances) const
     Bind();
     const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
+    const int before = DrawCount::Current().triangles;
     DrawCount::Current().triangles += count / 3 * instances;
+    if (before / trianglesPerFlush != DrawCount::Current().triangles / trianglesPerFlush)
+        glFlush();
     ++DrawCount::Current().calls;
 }
 

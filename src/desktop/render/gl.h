@@ -64,7 +64,7 @@ public:
 
     /// Smoothly filtered, with smaller copies for the distance.
     explicit Texture(const Bitmap& picture, Edges edges = Edges::Stop);
-    /// An empty one to draw into.
+    /// An empty one to draw into, and to read pixel for pixel.
     Texture(int width, int height);
 
     void Bind(int unit = 0) const;
@@ -74,11 +74,22 @@ private:
     GlName texture{glGenTextures, glDeleteTextures};
 };
 
-/// Vertices made of floats, and optionally the indices of their triangles.
+/// Vertices, and optionally the indices of their triangles.
 class GpuMesh {
 public:
-    /// How many floats each attribute has, in the order of their locations.
-    using Attributes = std::initializer_list<int>;
+    /// So many floats, or bytes that stand for fractions of 1.
+    struct Attribute {
+        Attribute(int count, GLenum type = GL_FLOAT)
+            : count(count)
+            , type(type)
+        {
+        }
+
+        int count;
+        GLenum type;
+    };
+    /// In the order of their locations.
+    using Attributes = std::initializer_list<Attribute>;
 
     explicit GpuMesh(Attributes attributes);
     template <class Vertex>

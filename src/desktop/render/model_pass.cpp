@@ -1,11 +1,14 @@
 #include "desktop/render/model_pass.h"
 
 #include "desktop/render/atmosphere.h"
+#include "engine/graphics/drawing/packed_mesh.h"
 #include "engine/graphics/material.h"
+#include "engine/system/parallel.h"
 
 #include <fmt/format.h>
 
 #include <ranges>
+#include <set>
 
 namespace {
 
@@ -35,10 +38,9 @@ out vec4 brushPlace, snow;
 out vec2 brushSide;
 #endif
 #if LAMPS
-out vec3 world, normal, surface;
-#else
-vec3 world, normal, surface;
+uniform vec4 lampPlaces[LAMPS], lampLights[LAMPS];
 #endif
+vec3 world, normal;
 
 const vec3 snowColor = vec3(0.93, 0.95, 0.99);
 
@@ -52,12 +54,26 @@ float SnowDepth() {
     return max(decal, cover);
 }
 
+vec3 Lamplight() {
+    vec3 light = vec3(0.0);
+#if LAMPS
+    for (int lamp = 0; lamp < LAMPS; ++lamp) {
+        vec3 towardsLamp = lampPlaces[lamp].xyz - world;
+        float squaredDistance = dot(towardsLamp, towardsLamp) + 0.01;
+        float nearness = max(1.0 - squaredDistance * lampPlaces[lamp].w, 0.0);
+        float facing = max(0.35 + 0.65 * dot(normal, towardsLamp) * inversesqrt(squaredDistance), 0.0);
+        light += lampLights[lamp].rgb * (nearness * nearness * facing);
+    }
+#endif
+    return light;
+}
+
 void main() {
     vec4 local = vec4(position, 1.0);
     normal = normalAndGlow.xyz;
 #if POSED
-    mat3x4 pose = joints[int(jointsAndWeight.x)] * (1.0 - jointsAndWeight.z)
-        + joints[int(jointsAndWeight.y)] * jointsAndWeight.z;
+    ivec2 joint = ivec2(jointsAndWeight.xy * 255.0 + 0.5);
+    mat3x4 pose = joints[joint.x] * (1.0 - jointsAndWeight.z) + joints[joint.y] * jointsAndWeight.z;
     local.xyz = local * pose;
     normal = vec4(normal, 0.0) * pose;
 #endif
@@ -80,12 +96,11 @@ void main() {
 #if !BRUSHED
     albedo = mix(albedo, snowColor, smoothstep(0.38, 0.62, SnowDepth()));
 #endif
-    vec3 light = Daylight(normal, sunlight) + ambientSky * rim * (0.08 + 0.14 * normal.y);
+    vec3 light = Daylight(normal, sunlight) + ambientSky * rim * (0.08 + 0.14 * normal.y) + Lamplight();
     vec3 lit = albedo * mix(light, vec3(1.0), ownLight) + shine * (glint * glint * 0.6 + rim * 0.2);
     vec4 fog = Fog(world);
     float alpha = tint.a * mix(1.0, facing * facing * fog.a, halo);
     shown = vec4((lit * fog.a + fog.rgb) * alpha, alpha * (1.0 - 0.8 * halo));
-    surface = albedo * (1.0 - ownLight) * fog.a * alpha;
 #if BRUSHED
     brushPlace = vec4(world * strokesPerUnit, brushwork * fog.a);
     snow = vec4((snowColor * light * fog.a + fog.rgb) * alpha, SnowDepth());
@@ -95,7 +110,6 @@ void main() {
 }
 )";
 
-// Lamps are worked out for each pixel, since a room's walls have few vertices.
 const char* const fragmentShader = R"(
 in vec4 shown;
 out vec4 pixel;
@@ -104,24 +118,9 @@ in vec4 brushPlace, snow;
 in vec2 brushSide;
 uniform sampler2D strokes;
 #endif
-#if LAMPS
-in vec3 world, normal, surface;
-uniform vec4 lampPlaces[LAMPS], lampLights[LAMPS];
-#endif
 
 void main() {
     pixel = shown;
-#if LAMPS
-    vec3 light = vec3(0.0);
-    for (int lamp = 0; lamp < LAMPS; ++lamp) {
-        vec3 towardsLamp = lampPlaces[lamp].xyz - world;
-        float squaredDistance = dot(towardsLamp, towardsLamp) + 0.01;
-        float nearness = max(1.0 - squaredDistance * lampPlaces[lamp].w, 0.0);
-        float facing = max(0.35 + 0.65 * dot(normal, towardsLamp) * inversesqrt(squaredDistance), 0.0);
-        light += lampLights[lamp].rgb * (nearness * nearness * facing);
-    }
-    pixel.rgb += surface * light;
-#endif
 #if BRUSHED
     // Strokes are laid on from whichever of three sides faces the surface, and run long up a trunk or a wall.
     vec2 upright = vec2(brushSide.y > 0.0 ? brushPlace.z : brushPlace.x, brushPlace.y * 0.45);
@@ -133,12 +132,10 @@ void main() {
 }
 )";
 
-struct GpuVertex {
-    Vec3 position;
-    Vec4 normalAndGlow;
-    Vec3 color;
-    Vec3 jointsAndWeight;
-};
+GpuMesh Upload(const PackedMesh& mesh)
+{
+    return {{3, {4, GL_BYTE}, {4, GL_UNSIGNED_BYTE}, {4, GL_UNSIGNED_BYTE}}, mesh.corners, mesh.indices};
+}
 
 void SetPose(const ShaderProgram& program, const std::vector<Mat4>& pose)
 {
@@ -150,9 +147,9 @@ void SetPose(const ShaderProgram& program, const std::vector<Mat4>& pose)
     glUniformMatrix3x4fv(program.Uniform("joints"), static_cast<GLsizei>(pose.size()), GL_FALSE, &rows.front().x);
 }
 
-void SetLamps(const ShaderProgram& program, const std::vector<LampLight>& lamps, std::size_t slots)
+void SetLamps(const ShaderProgram& program, const std::vector<LampLight>& lamps)
 {
-    std::vector<Vec4> places(slots), lights(slots);
+    std::array<Vec4, VisibleModels::maxLamps> places{}, lights{};
     for (std::size_t i = 0; i < lamps.size(); ++i) {
         places[i] = {lamps[i].position, 1 / (lamps[i].range * lamps[i].range)};
         lights[i] = {lamps[i].light, 0};
@@ -161,7 +158,47 @@ void SetLamps(const ShaderProgram& program, const std::vector<LampLight>& lamps,
     program.Set("lampLights", lights);
 }
 
+/// Depth alone first, so that only the outside of a see-through model shows and not the legs within the body.
+void DrawOutsideOnly(const auto& draw)
+{
+    SetSurfacing(Surfacing::Solid);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    draw();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    SetSurfacing(Surfacing::Veil);
+    draw();
+}
+
 } // namespace
+
+void ModelPass::Prepare(const std::set<MeshKind>& kinds)
+{
+    std::vector<MeshKind> missing;
+    std::ranges::copy_if(kinds, std::back_inserter(missing), [&](auto& kind) { return !meshes.contains(kind); });
+    std::vector<std::optional<PackedMesh>> built(missing.size());
+    OnAllCores(static_cast<int>(missing.size()), [&](int index) { built[index] = missing[index].Build(); });
+    for (std::size_t index = 0; index < missing.size(); ++index)
+        meshes.emplace(missing[index], Upload(*std::exchange(built[index], {})));
+}
+
+void ModelPass::Rehearse()
+{
+    const GpuMesh speck = Upload(PackedMesh({{Vertex()}, {0, 0, 0}}, false));
+    for (const bool isLamplit : {false, true}) {
+        for (const auto& [isPosed, isBrushed] : {std::pair(false, false), {true, false}, {false, true}}) {
+            const auto draw = [&] {
+                ProgramFor(isPosed, isBrushed, isLamplit).Use();
+                speck.Bind();
+                BindInstances({{Mat4(1), Vec4(1), 0, 1}});
+                speck.Draw();
+            };
+            strokes.Bind();
+            SetSurfacing(Surfacing::Solid);
+            draw();
+            DrawOutsideOnly(draw);
+        }
+    }
+}
 
 void ModelPass::DrawSolid(const VisibleModels& visible, Posing posing)
 {
@@ -179,40 +216,31 @@ void ModelPass::DrawSeeThrough(const VisibleModels& visible)
     for (const ModelBatch& batch : visible.batches | std::views::reverse) {
         if (!batch.isSeeThrough)
             continue;
-        if (!batch.material->halo) {
-            // Depth alone first, so that only the outside shows and not the legs within the body.
-            SetSurfacing(Surfacing::Solid);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            Draw(batch, visible.lamps);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        }
         SetSurfacing(Surfacing::Veil);
-        Draw(batch, visible.lamps);
+        if (batch.material->halo)
+            Draw(batch, visible.lamps);
+        else
+            DrawOutsideOnly([&] { Draw(batch, visible.lamps); });
     }
 }
 
 const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch)
 {
-    const Palette& colors = batch.material->colors;
-    const std::tuple key(batch.model, colors.empty() ? nullptr : batch.material, batch.detail);
-    if (const auto found = meshes.find(key); found != meshes.end())
-        return found->second;
-
-    const Mesh mesh = colors.empty() ? batch.model->MeshAt(batch.detail) : batch.model->Build(batch.detail, colors);
-    std::vector<GpuVertex> vertices;
-    for (const Vertex& v : mesh.vertices)
-        vertices.push_back({v.position, {v.normal, v.glow}, v.color, {v.joints[0], v.joints[1], v.weight}});
-    return meshes.emplace(key, GpuMesh({3, 4, 3, 3}, vertices, mesh.indices)).first->second;
+    const MeshKind kind(*batch.model, *batch.material, batch.detail, batch.isLamplit);
+    auto found = meshes.find(kind);
+    if (found == meshes.end())
+        found = meshes.emplace(kind, Upload(kind.Build())).first;
+    return found->second;
 }
 
-const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, std::size_t lampCount)
+const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, bool isLamplit)
 {
-    const std::tuple key(isPosed, isBrushed, lampCount);
+    const std::tuple key(isPosed, isBrushed, isLamplit);
     auto found = programs.find(key);
     if (found == programs.end()) {
         const std::string defines =
             fmt::format("#define POSED {:d}\n#define BRUSHED {:d}\n#define LAMPS {}\n#define JOINTS {}\n", isPosed,
-                        isBrushed, lampCount, Model::maxJoints);
+                        isBrushed, isLamplit ? VisibleModels::maxLamps : 0, Model::maxJoints);
         ShaderProgram program(defines + Atmosphere::shaderSource + vertexShader, defines + fragmentShader);
         found = programs.emplace(key, std::move(program)).first;
     }
@@ -221,9 +249,7 @@ const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, std::si
 
 void ModelPass::Draw(const ModelBatch& batch, const std::vector<LampLight>& lamps)
 {
-    // Lamps are counted in threes, to keep the programs few: compiling one is a visible pause.
-    const std::size_t lampSlots = batch.isLamplit ? (lamps.size() + 2) / 3 * 3 : 0;
-    const ShaderProgram& program = ProgramFor(!batch.pose.empty(), batch.isBrushed, lampSlots);
+    const ShaderProgram& program = ProgramFor(!batch.pose.empty(), batch.isBrushed, batch.isLamplit);
     program.Use();
     const Material& material = *batch.material;
     const MeshBounds& extent = batch.model->Extent();
@@ -233,8 +259,8 @@ void ModelPass::Draw(const ModelBatch& batch, const std::vector<LampLight>& lamp
     program.Set("material", settings);
     if (!batch.pose.empty())
         SetPose(program, batch.pose);
-    if (lampSlots > 0)
-        SetLamps(program, lamps, lampSlots);
+    if (batch.isLamplit)
+        SetLamps(program, lamps);
 
     const GpuMesh& mesh = MeshOf(batch);
     mesh.Bind();

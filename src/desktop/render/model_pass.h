@@ -2,6 +2,7 @@
 
 #include "desktop/render/gl.h"
 #include "engine/graphics/drawing/model_batches.h"
+#include "engine/graphics/drawing/mesh_kind.h"
 
 #include <map>
 #include <tuple>
@@ -16,6 +17,11 @@ public:
     {
     }
 
+    /// Builds meshes on all cores, which would otherwise be built one by one as they come into view.
+    void Prepare(const std::set<MeshKind>& kinds);
+    /// Draws nothing in every way there is. A driver may put off compiling until then, which would be a pause in play.
+    void Rehearse();
+
     /// The solid models that an animator poses, or all the other solid ones.
     void DrawSolid(const VisibleModels& visible, Posing posing);
     /// After everything solid.
@@ -23,12 +29,12 @@ public:
 
 private:
     const GpuMesh& MeshOf(const ModelBatch& batch);
-    const ShaderProgram& ProgramFor(bool isPosed, bool isBrushed, std::size_t lampCount);
+    const ShaderProgram& ProgramFor(bool isPosed, bool isBrushed, bool isLamplit);
     void Draw(const ModelBatch& batch, const std::vector<LampLight>& lamps);
     void BindInstances(const std::vector<ModelInstance>& instances);
 
     const Texture& strokes;
-    std::map<std::tuple<const Model*, const Material*, int>, GpuMesh> meshes;
-    std::map<std::tuple<bool, bool, std::size_t>, ShaderProgram> programs;
+    std::map<MeshKind, GpuMesh> meshes;
+    std::map<std::tuple<bool, bool, bool>, ShaderProgram> programs;
     GlName instanceBuffer{glGenBuffers, glDeleteBuffers};
 };

@@ -13,6 +13,9 @@
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/terrain/terrain.h"
 #include "engine/graphics/viewpoint.h"
+#include "engine/scene/scenes.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,24 @@ void Clear(Color color)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// While it lives, drawing goes into a square picture. A small one is drawn at twice its size, for smooth edges.
+class Easel {
+public:
+    explicit Easel(int size)
+        : scale(size <= 512 ? 2 : 1)
+        , target(size * scale, size * scale, scale == 1 ? SamplesPerPixel() : 0)
+    {
+        target.Bind();
+    }
+
+    Bitmap Picture() const { return scale == 2 ? target.Read().Halved() : target.Read(); }
+
+private:
+    KeptTarget kept;
+    int scale;
+    RenderTarget target;
+};
+
 /// The nearest creature, which is nearly always the player.
 Vec3 WalkerAmong(const std::vector<const ModelRenderer*>& movers)
 {
@@ -48,7 +69,7 @@ Viewpoint Framing(const PortraitRequest& request)
     const Quat rotation = Euler({request.pitch, request.yaw + 180, 0});
     std::vector<Vec3> points;
     Vec3 low(1e9f), high(-1e9f);
-    for (const Vertex& vertex : request.model->MeshAt(request.detail).vertices) {
+    for (const Vertex& vertex : request.model->Assemble(request.detail, {}).vertices) {
         const auto moved = [&](int joint) {
             return Vec3(request.pose[vertex.joints[joint]] * Vec4(vertex.position, 1));
         };
@@ -78,6 +99,7 @@ struct Renderer::Passes {
     };
 
     Outdoors* ActiveOutdoors(const LightSettings& light);
+    void Prepare(const Viewpoint& view, const LightSettings& light);
     void DrawScene(const Viewpoint& view, const LightSettings& light);
 
     int samples = SamplesPerPixel();
@@ -89,6 +111,7 @@ struct Renderer::Passes {
     FinishPass finish{samples == 0};
     std::unique_ptr<Outdoors> outdoors;
     std::optional<RenderTarget> scene;
+    std::optional<std::string> preparedScene;
 };
 
 Renderer::Passes::Outdoors* Renderer::Passes::ActiveOutdoors(const LightSettings& light)
@@ -99,6 +122,21 @@ Renderer::Passes::Outdoors* Renderer::Passes::ActiveOutdoors(const LightSettings
     if (terrain && !outdoors)
         outdoors.reset(new Outdoors{TerrainPass(*terrain, light, strokes), GrassPass()});
     return terrain ? outdoors.get() : nullptr;
+}
+
+// Does at a scene's first picture all the slow work that would otherwise interrupt play.
+void Renderer::Passes::Prepare(const Viewpoint& view, const LightSettings& light)
+{
+    outdoors.reset();
+    // What loading has freed would else count towards the peak, for other threads cannot use it again.
+    malloc_trim(0);
+    models.Prepare(MeshKind::AllInScene());
+    atmosphere.Set(view, light);
+    models.Rehearse();
+    veils.Prepare();
+    malloc_trim(0);
+    if (const Outdoors* open = ActiveOutdoors(light))
+        open->land.Rehearse();
 }
 
 void Renderer::Passes::DrawScene(const Viewpoint& view, const LightSettings& light)
@@ -114,6 +152,7 @@ void Renderer::Passes::DrawScene(const Viewpoint& view, const LightSettings& lig
         open->grass.Draw(view, *open->land.Source(), open->land.Picture(), WalkerAmong(visible.movers));
     if (open)
         open->land.DrawLand(view, light.viewDistance);
+    glFlush();
     if (light.sky && !view.isMap)
         sky.Draw(*light.sky);
 
@@ -135,24 +174,34 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const std::optional<Viewpoint>& view, glm::ivec2 size, bool withGizmos)
+void Renderer::Begin(const std::optional<Viewpoint>& view, glm::ivec2 size, bool withGizmos)
 {
-    glViewport(0, 0, size.x, size.y);
+    if (!passes->scene || passes->scene->Size() != size)
+        passes->scene.emplace(size.x, size.y, passes->samples);
+    const KeptTarget screen;
+    passes->scene->Bind();
     if (!view)
         return Clear(Lighting::Settings().background);
 
-    if (!passes->scene || passes->scene->Size() != size)
-        passes->scene.emplace(size.x, size.y, passes->samples);
+    if (std::exchange(passes->preparedScene, Scenes::ActiveName()) != Scenes::ActiveName())
+        passes->Prepare(*view, Lighting::Settings());
+    passes->DrawScene(*view, Lighting::Settings());
+    if (withGizmos)
+        passes->veils.DrawGizmos(GizmoLines::OfScene());
+    glFlush();
+}
+
+void Renderer::Finish()
+{
     const Texture* picture = nullptr;
     {
         const KeptTarget screen;
-        passes->scene->Bind();
-        passes->DrawScene(*view, Lighting::Settings());
-        if (withGizmos)
-            passes->veils.DrawGizmos(GizmoLines::OfScene());
         picture = &passes->scene->Resolve();
     }
+    const glm::ivec2 size = passes->scene->Size();
+    glViewport(0, 0, size.x, size.y);
     passes->finish.Draw(*picture, size);
+    glFlush();
 }
 
 Bitmap Renderer::Portrait(const PortraitRequest& request)
@@ -173,23 +222,19 @@ Bitmap Renderer::Portrait(const PortraitRequest& request)
     light.sunBearing = request.yaw + 40;
     light.fog = false;
 
-    const KeptTarget kept;
-    const RenderTarget target(request.size * 2, request.size * 2);
-    target.Bind();
+    const Easel easel(request.size);
     Clear({0, 0, 0, 0});
     passes->atmosphere.Set(Framing(request), light);
     passes->models.DrawSolid(alone, request.pose.empty() ? ModelPass::Posing::AtRest : ModelPass::Posing::Posed);
     passes->models.DrawSeeThrough(alone);
-    return target.Read().Halved();
+    return easel.Picture();
 }
 
 Bitmap Renderer::Overhead(Vec2 low, Vec2 high, int size, MapStyle style)
 {
     LightSettings light = Lighting::Settings();
     light.fog = false;
-    const KeptTarget kept;
-    const RenderTarget target(size * 2, size * 2);
-    target.Bind();
+    const Easel easel(size);
     passes->DrawScene(Viewpoint::Overhead(low, high, style), light);
-    return target.Read().Halved();
+    return easel.Picture();
 }

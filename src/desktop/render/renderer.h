@@ -29,8 +29,10 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Fills the bound framebuffer, which is `size` pixels. Without a viewpoint there is only the background.
-    void Draw(const std::optional<Viewpoint>& view, glm::ivec2 size, bool withGizmos = false);
+    /// Starts on a picture of `size` pixels. Without a viewpoint there is only the background.
+    void Begin(const std::optional<Viewpoint>& view, glm::ivec2 size, bool withGizmos = false);
+    /// Fills the bound framebuffer with it.
+    void Finish();
 
     // These two leave the bound framebuffer and the viewport as they were, but no other state.
     /// A square picture with a clear background.

@@ -114,7 +114,7 @@ GpuMesh Upload(const LandTile::Surface& surface)
 TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Texture& strokes)
     : terrain(terrain)
     , picture(terrain, light)
-    , ground(picture.Pixels())
+    , ground(picture.Paint())
     , strokes(strokes)
     , ripples(Patterns::Ripples(), Texture::Edges::Repeat)
     , nearLand(TileProgram(landVertexShader, nearLandShader))
@@ -129,6 +129,22 @@ TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Tex
     nearLand.Use();
     nearLand.Set("strokes", 1);
     nearLand.Set("strokeScale", {size / strokesSide, strokeReach / size, terrain.Brushwork(), 0});
+}
+
+void TerrainPass::Rehearse() const
+{
+    const GpuMesh speck = Upload({{LandTile::Vertex()}, {0, 0, 0}});
+    SetSurfacing(Surfacing::Solid);
+    ground.Bind(0);
+    strokes.Bind(1);
+    for (const ShaderProgram* program : {&nearLand, &farLand}) {
+        Use(*program);
+        speck.Draw();
+    }
+    SetSurfacing(Surfacing::Veil, Sides::Both);
+    ripples.Bind();
+    Use(water);
+    speck.Draw();
 }
 
 const Terrain* TerrainPass::Source() const
@@ -146,7 +162,7 @@ void TerrainPass::DrawLand(const Viewpoint& view, float viewDistance)
     (unshaded ? *unshaded : ground).Bind(0);
     strokes.Bind(1);
     for (const auto& [distance, tile] : Visible(view, viewDistance)) {
-        const int coarseness = distance < fineWithin || view.isMap ? 0 : distance < mediumWithin ? 1 : 2;
+        const int coarseness = distance < fineWithin ? 0 : distance < mediumWithin || view.isMap ? 1 : 2;
         std::optional<GpuMesh>& mesh = tile->lands[coarseness];
         if (!mesh)
             mesh = Upload(tile->shape.Land(1 << coarseness));

@@ -19,6 +19,8 @@ public:
     const Terrain* Source() const;
     const GroundPicture& Picture() const { return picture; }
 
+    /// Draws nothing with each program, so that the driver compiles them now.
+    void Rehearse() const;
     void DrawLand(const Viewpoint& view, float viewDistance);
     void DrawWater(const Viewpoint& view, float viewDistance);
 

@@ -9,6 +9,7 @@
 #include "engine/graphics/shaded_floor.h"
 #include "engine/graphics/viewpoint.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
 
 #include <algorithm>
 
@@ -66,20 +67,37 @@ VeilPass::VeilPass()
 {
 }
 
-void VeilPass::DrawFloorShade(const Viewpoint& view)
+void VeilPass::Prepare()
 {
     std::erase_if(floors, [](const Floor& floor) { return !floor.source; });
+    SetSurfacing(Surfacing::Veil, Sides::Both);
+    const auto rehearse = [this](const Texture& picture) {
+        AddQuad({}, {}, {}, {}, Color());
+        Flush(picture);
+    };
+    rehearse(shapes);
+    for (ShadedFloor* source : Scenes::FindComponents<ShadedFloor>(Inactive::Include))
+        rehearse(ShadeOf(*source));
+}
+
+const Texture& VeilPass::ShadeOf(ShadedFloor& source)
+{
+    auto floor = std::ranges::find(floors, &source, [](const Floor& each) { return each.source.Get(); });
+    if (floor == floors.end())
+        floor = floors.insert(floor, {source, Texture(source.Bake())});
+    return floor->shade;
+}
+
+void VeilPass::DrawFloorShade(const Viewpoint& view)
+{
     SetSurfacing(Surfacing::Veil, Sides::Both);
     for (ShadedFloor* source : LiveList<ShadedFloor>::All()) {
         const Vec3 center = source->Position() + worldUp * shadeLift;
         const Vec3 half(source->size.x / 2, 0, source->size.y / 2);
         if (view.eye.y < center.y || !view.SeesBox(center - half, center + half))
             continue;
-        auto floor = std::ranges::find(floors, source, [](const Floor& each) { return each.source.Get(); });
-        if (floor == floors.end())
-            floor = floors.insert(floor, {source, Texture(source->Bake())});
         AddQuad(center, worldRight * half.x, worldForward * half.z, {0, 1}, Color());
-        Flush(floor->shade);
+        Flush(ShadeOf(*source));
     }
 }
 

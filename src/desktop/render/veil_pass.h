@@ -14,6 +14,8 @@ class VeilPass {
 public:
     VeilPass();
 
+    /// Bakes the shade of every floor in the scene, and has the driver compile what it will need.
+    void Prepare();
     void DrawFloorShade(const Viewpoint& view);
     /// A soft blob on whatever is under each.
     void DrawBlobs(const std::vector<const ModelRenderer*>& movers);
@@ -33,6 +35,7 @@ private:
     };
 
     /// `across` and `along` lead from the centre to two sides; `strip` is the part of the picture's width to show.
+    const Texture& ShadeOf(ShadedFloor& source);
     void AddQuad(Vec3 center, Vec3 across, Vec3 along, Vec2 strip, Color color, float glow = 0);
     Vec2 StripOf(ParticleShape shape) const;
     void Flush(const Texture& picture, GLenum mode = GL_TRIANGLES);

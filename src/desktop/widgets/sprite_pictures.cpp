@@ -2,20 +2,63 @@
 
 #include "desktop/render/renderer.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/terrain/terrain.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/painting/draw_list.h"
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
-const Texture& SpritePictures::Of(const Sprite& sprite, int pixels)
+namespace {
+
+constexpr std::chrono::milliseconds timePerFrame(8);
+constexpr int largestSize = 1024;
+
+int SizeFor(const Sprite& sprite, int pixels)
 {
-    const int size = std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, 32, 1024)));
-    const std::string scene = sprite.overhead ? Scenes::ActiveName() : "";
+    return sprite.overhead ? largestSize : std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, 32, largestSize)));
+}
+
+std::string SceneFor(const Sprite& sprite)
+{
+    return sprite.overhead ? Scenes::ActiveName() : "";
+}
+
+} // namespace
+
+void SpritePictures::DrawMissing(const DrawList& list, Patience patience)
+{
+    // A map of the land takes several frames' time, so it is drawn with the scene's first picture.
+    if (std::exchange(lastScene, Scenes::ActiveName()) != Scenes::ActiveName() && Terrain::Active()) {
+        for (const Image* image : Scenes::FindComponents<Image>(Inactive::Include)) {
+            if (image->sprite.overhead)
+                Require(image->sprite, largestSize);
+        }
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timePerFrame;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.source.sprite && (patience == Patience::Endless || std::chrono::steady_clock::now() < deadline))
+            Require(*batch.source.sprite, batch.source.pixels);
+    }
+}
+
+const Texture* SpritePictures::Find(const Sprite& sprite, int pixels) const
+{
+    const int size = SizeFor(sprite, pixels);
     for (const Entry& entry : entries)
-        if (entry.size == size && entry.sprite == sprite && entry.scene == scene)
-            return entry.texture;
-    return entries.emplace_back(sprite, scene, size, Texture(Draw(sprite, size))).texture;
+        if (entry.size == size && entry.sprite == sprite && entry.scene == SceneFor(sprite))
+            return &entry.texture;
+    return nullptr;
+}
+
+void SpritePictures::Require(const Sprite& sprite, int pixels)
+{
+    const int size = SizeFor(sprite, pixels);
+    if (!Find(sprite, pixels))
+        entries.emplace_back(sprite, SceneFor(sprite), size, Texture(Draw(sprite, size)));
 }
 
 Bitmap SpritePictures::Draw(const Sprite& sprite, int size) const

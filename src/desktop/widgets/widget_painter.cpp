@@ -40,28 +40,28 @@ WidgetPainter::WidgetPainter(Renderer& renderer)
 {
 }
 
-void WidgetPainter::Paint()
+void WidgetPainter::Prepare(SpritePictures::Patience patience)
 {
     Collect();
     if (glyphs.IsFull()) {
         glyphs.Clear();
         Collect();
     }
-    // Making a picture disturbs the drawing state, so they are all made first.
-    for (const DrawList::Batch& batch : list.batches)
-        if (batch.source.sprite)
-            pictures.Of(*batch.source.sprite, batch.source.pixels);
+    pictures.DrawMissing(list, patience);
 
     const Vec2 halfScreen = Screen::Size() / 2.0f;
     for (DrawList::Point& point : list.points)
         point.position = point.position / halfScreen - 1.0f;
     mesh.Fill(std::as_bytes(std::span(list.points)), list.indices);
+}
 
+void WidgetPainter::Paint()
+{
     SetSurfacing(Surfacing::OnTop, Sides::Both);
     int first = 0;
     for (const auto& [source, indexCount] : list.batches) {
-        Use(source);
-        mesh.DrawPart(first, indexCount);
+        if (Use(source))
+            mesh.DrawPart(first, indexCount);
         first += indexCount;
     }
 }
@@ -74,7 +74,7 @@ void WidgetPainter::Collect()
         canvas->Paint(painter);
 }
 
-void WidgetPainter::Use(const DrawList::Source& source)
+bool WidgetPainter::Use(const DrawList::Source& source)
 {
     switch (source.kind) {
     case DrawList::Source::Plain: plainProgram.Use(); break;
@@ -83,8 +83,12 @@ void WidgetPainter::Use(const DrawList::Source& source)
         glyphs.Bind();
         break;
     case DrawList::Source::Picture:
+        const Texture* picture = pictures.Find(*source.sprite, source.pixels);
+        if (!picture)
+            return false;
         pictureProgram.Use();
-        pictures.Of(*source.sprite, source.pixels).Bind();
+        picture->Bind();
         break;
     }
+    return true;
 }

@@ -9,11 +9,14 @@ class WidgetPainter {
 public:
     explicit WidgetPainter(Renderer& renderer);
 
+    /// Works out what there is to paint, and makes its pictures.
+    void Prepare(SpritePictures::Patience patience);
     void Paint();
 
 private:
     void Collect();
-    void Use(const DrawList::Source& source);
+    /// False when its picture is not made yet.
+    bool Use(const DrawList::Source& source);
 
     GlyphAtlas glyphs;
     SpritePictures pictures;

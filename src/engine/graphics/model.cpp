@@ -65,17 +65,18 @@ void Model::Proportion()
 
 const Mesh& Model::MeshAt(int detail) const
 {
-    std::optional<Mesh>& mesh = meshes.at(detail);
-    if (!mesh)
-        mesh = Build(detail, {});
-    return *mesh;
+    std::call_once(builds.at(detail), [&] {
+        Mesh& mesh = meshes[detail] = Build(detail, {});
+        mesh.vertices.shrink_to_fit();
+        mesh.indices.shrink_to_fit();
+    });
+    return meshes[detail];
 }
 
 const MeshBounds& Model::Extent() const
 {
-    if (!extent)
-        extent = MeshAt(0).Extent();
-    return *extent;
+    std::call_once(measuring, [this] { extent = Assemble(0, {}).Extent(); });
+    return extent;
 }
 
 Mesh Model::Build(int detail, const Palette& colors) const

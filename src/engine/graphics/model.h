@@ -4,13 +4,15 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 class Part;
 
 /// Colours by name.
 using Palette = std::map<std::string, Color>;
 
-/// A thing to be seen, described by shapes in data/models (docs/models.md). Meshes are built when first asked for.
+/// A thing to be seen, described by shapes in data/models (docs/models.md). Meshes are built when first asked for,
+/// on any thread.
 class Model {
 public:
     static constexpr std::string_view catalogue = "models";
@@ -47,6 +49,8 @@ private:
     std::vector<Mat4> reshaping;
     std::vector<Joint> finalJoints;
 
-    mutable std::array<std::optional<Mesh>, detailCount> meshes;
-    mutable std::optional<MeshBounds> extent;
+    mutable std::array<Mesh, detailCount> meshes;
+    mutable std::array<std::once_flag, detailCount> builds;
+    mutable std::once_flag measuring;
+    mutable MeshBounds extent;
 };

@@ -21,16 +21,49 @@ struct State {
 };
 ProcessWide<State> state;
 
-BakedTiles LoadOrBake(const BakeInput& input)
+std::vector<Ref<Collider>> SolidsOn(LayerMask layers)
 {
-    if (state->folder.empty())
+    std::vector<Ref<Collider>> solids = Scenes::FindComponents<Collider>(Inactive::Include);
+    std::erase_if(solids,
+                  [&](const Collider* each) { return each->isTrigger || !layers.Contains(each->Object().GetLayer()); });
+    return solids;
+}
+
+std::vector<LinkEnds> LinksOfScene()
+{
+    std::vector<LinkEnds> links;
+    for (const Ref<NavLink>& link : Scenes::FindComponents<NavLink>(Inactive::Include))
+        links.push_back({link->Position(), link->Object().World().Apply(link->end)});
+    return links;
+}
+
+uint64_t HashOf(BakeInput input, const std::vector<Ref<Collider>>& solids)
+{
+    uint64_t hash = input.Hash();
+    for (const Collider* solid : solids) {
+        input.corners.clear();
+        solid->AppendTriangles(input.corners);
+        hash = hash * 31 + input.Hash();
+    }
+    return hash;
+}
+
+/// The input's triangles take tens of megabytes all together, so they are only gathered when it comes to baking.
+BakedTiles LoadOrBake(BakeInput input, const std::vector<Ref<Collider>>& solids)
+{
+    const auto bake = [&] {
+        for (const Collider* solid : solids)
+            solid->AppendTriangles(input.corners);
         return Bake(input);
+    };
+    if (state->folder.empty())
+        return bake();
     const std::string path = state->folder + "/" + Scenes::ActiveName() + ".navmesh";
-    const uint64_t hash = input.Hash();
+    const uint64_t hash = HashOf(input, solids);
     BakedTiles baked;
     if (Files::Exists(path) && baked.Parse(Files::Read(path), hash))
         return baked;
-    baked = Bake(input);
+    baked = bake();
     try {
         std::filesystem::create_directories(state->folder);
         Files::WriteWhole(path, baked.Serialise(hash));
@@ -66,20 +99,8 @@ void NavSurface::OnRead(const Node& data)
 const NavMesh& NavSurface::Mesh()
 {
     if (!mesh)
-        mesh = std::make_unique<NavMesh>(LoadOrBake(GatherInput()), smallestIsland);
+        mesh = std::make_unique<NavMesh>(LoadOrBake({bake, {}, LinksOfScene()}, SolidsOn(layers)), smallestIsland);
     return *mesh;
-}
-
-BakeInput NavSurface::GatherInput() const
-{
-    BakeInput input{bake, {}, {}};
-    for (const Ref<Collider>& collider : Scenes::FindComponents<Collider>(Inactive::Include)) {
-        if (!collider->isTrigger && layers.Contains(collider->Object().GetLayer()))
-            collider->AppendTriangles(input.corners);
-    }
-    for (const Ref<NavLink>& link : Scenes::FindComponents<NavLink>(Inactive::Include))
-        input.links.push_back({link->Position(), link->Object().World().Apply(link->end)});
-    return input;
 }
 
 std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius, NavAbilities abilities)

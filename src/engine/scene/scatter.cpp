@@ -52,8 +52,8 @@ struct ScatterRule {
     {
         const auto isWithin = [](float value, Vec2 range) { return value >= range.x && value <= range.y; };
         const auto cover = [&](const Node& paint) { return ground.PaintAt(paint, spot.x, spot.y); };
-        return isWithin(ground.HeightAt(spot.x, spot.y), height)
-            && (on.empty() || std::ranges::any_of(on, [&](const Node& paint) { return cover(paint) > 0.5f; }))
+        return (on.empty() || std::ranges::any_of(on, [&](const Node& paint) { return cover(paint) > 0.5f; }))
+            && isWithin(ground.HeightAt(spot.x, spot.y), height)
             && std::ranges::none_of(avoid, [&](const Node& paint) { return IsNear(ground, paint, spot); });
     }
 
@@ -147,9 +147,9 @@ std::vector<Transform> Scatter(const Node& data, const Transform& parent, const 
             {drawn.x, 0, drawn.y}, rule.DrawRotation(random), Vec3(random.Range(rule.scale.x, rule.scale.y))};
         const Transform world = parent.Apply(place);
         const Vec2 spot(world.position.x, world.position.z);
-        if (rule.onGround && !(rule.Suits(RequireGround(data), spot) && clearings.IsClear(spot, rule.margin)))
-            continue;
         if (!taken.IsClear(spot, 0))
+            continue;
+        if (rule.onGround && !(rule.Suits(RequireGround(data), spot) && clearings.IsClear(spot, rule.margin)))
             continue;
         if (rule.spacing > 0)
             taken.Add(spot, rule.spacing);

@@ -20,6 +20,7 @@ constexpr float smallestBrushed = 2;
 struct Sighting {
     const ModelRenderer* renderer;
     float distance;
+    float radius;
     /// Small things shrink away as they leave the range of sight, instead of blinking out.
     float size;
     float opacity;
@@ -68,10 +69,11 @@ std::vector<Sighting> Sight(const Viewpoint& view)
             const bool shrinks = !view.isMap && range < viewDistance;
             const float size = shrinks ? Ramp(range, range * 0.85f, distance) : view.mapStyle.modelScale;
             if (const float opacity = OpacityFor(*renderer, view); opacity > 0)
-                sightings.push_back({renderer, distance, size, opacity});
+                sightings.push_back({renderer, distance, radius, size, opacity});
         }
     }
-    std::ranges::sort(sightings, {}, &Sighting::distance);
+    // What reaches round the eye, as a floor does, is behind the smaller things wherever its middle lies.
+    std::ranges::sort(sightings, {}, [](const Sighting& each) { return std::max(each.distance, each.radius); });
     return sightings;
 }
 
@@ -109,7 +111,7 @@ ModelBatch BatchFor(const Sighting& sighting, const Viewpoint& view, const std::
     const ModelRenderer::Placement& placed = renderer.Placed();
     const Material& material = renderer.WornMaterial();
     const Vec3 scale = renderer.Object().World().scale;
-    const int detail = view.isMap ? 1 : DetailFor(placed.radius, sighting.distance);
+    const int detail = view.isMap ? 2 : DetailFor(placed.radius, sighting.distance);
     const bool isLarge = renderer.GetModel()->Extent().Radius() > smallestBrushed;
     const auto reaches = [&](const LampLight& lamp) {
         return Distance(lamp.position, placed.center) < lamp.range + placed.radius;

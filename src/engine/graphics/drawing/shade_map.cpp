@@ -12,6 +12,7 @@ namespace {
 
 constexpr float texelsPerUnit = 4;
 constexpr float mostTexels = 2048;
+constexpr int rowsPerBand = 256;
 /// Heights above the surface: a rug throws no shade, and only what is close above it darkens the ground.
 constexpr float flatBelow = 0.25f;
 constexpr float contactBelow = 1.5f;
@@ -50,6 +51,13 @@ std::vector<std::uint8_t> BlurAndTurn(const std::vector<std::uint8_t>& from, int
 
 } // namespace
 
+struct ShadeMap::Caster {
+    const Mesh* mesh;
+    Mat4 matrix;
+    /// The rows that its shade may fall on.
+    float firstRow, lastRow;
+};
+
 ShadeMap::ShadeMap(Surface shaded)
     : surface(std::move(shaded))
     // An odd size keeps the blur's columns from all landing on the same cache lines.
@@ -60,11 +68,14 @@ ShadeMap::ShadeMap(Surface shaded)
     , tall(low)
     , contact(low)
 {
-    for (const Ref<ModelRenderer>& renderer : Scenes::FindComponents<ModelRenderer>(Inactive::Include)) {
-        if (renderer->Object().IsStatic() && renderer->CastsShadow() && renderer->GetModel()
-            && !renderer->WornMaterial().halo)
-            Cast(*renderer);
-    }
+    const std::vector<Caster> casters = Casters();
+    OnAllCores((height + rowsPerBand - 1) / rowsPerBand, [&](int index) {
+        const Band band{index * rowsPerBand, std::min((index + 1) * rowsPerBand, height)};
+        for (const Caster& caster : casters) {
+            if (caster.lastRow >= band.first && caster.firstRow <= band.end)
+                Cast(caster, band);
+        }
+    });
     if (surface.isDappled)
         Dapple();
     Blur(low, 0.3f);
@@ -91,43 +102,62 @@ float ShadeMap::SunlightAt(Vec2 place) const
     return 1 - shadow / (5 * 255);
 }
 
-void ShadeMap::Cast(const ModelRenderer& renderer)
+std::vector<ShadeMap::Caster> ShadeMap::Casters() const
 {
-    const auto& [matrix, center, radius] = renderer.Placed();
-    const Vec2 middle = surface.corner + surface.size / 2.0f;
-    const Vec2 gap = glm::abs(Vec2(center.x, center.z) - middle) - surface.size / 2.0f;
-    const float above = center.y - surface.heightAt({center.x, center.z});
-    if (std::max({gap.x, gap.y, -above, above - surface.ceiling}) > radius)
-        return;
+    std::vector<Caster> casters;
+    for (const Ref<ModelRenderer>& renderer : Scenes::FindComponents<ModelRenderer>(Inactive::Include)) {
+        if (!renderer->Object().IsStatic() || !renderer->CastsShadow() || !renderer->GetModel()
+            || renderer->WornMaterial().halo)
+            continue;
+        const auto& [matrix, center, radius] = renderer->Placed();
+        const Vec2 middle = surface.corner + surface.size / 2.0f;
+        const Vec2 gap = glm::abs(Vec2(center.x, center.z) - middle) - surface.size / 2.0f;
+        const float above = center.y - surface.heightAt({center.x, center.z});
+        if (std::max({gap.x, gap.y, -above, above - surface.ceiling}) > radius)
+            continue;
+        // Twice the radius, since the ground may fall away under it.
+        const float reach = radius / texelSize.y + std::abs(Slant().y) * (above + 2 * radius);
+        const float row = (center.z - surface.corner.y) / texelSize.y;
+        casters.push_back({&renderer->GetModel()->MeshAt(radius > 6 ? 1 : 2), matrix, row - reach, row + reach});
+    }
+    return casters;
+}
 
-    const Mesh& mesh = renderer.GetModel()->MeshAt(radius > 6 ? 1 : 2);
+Vec2 ShadeMap::Slant() const
+{
+    return Vec2(surface.towardsLight.x, surface.towardsLight.z) / surface.towardsLight.y / texelSize;
+}
+
+void ShadeMap::Cast(const Caster& caster, Band band)
+{
+    const Mesh& mesh = *caster.mesh;
     // Each vertex as a texel of the map, with its height above the surface.
     std::vector<Vec3> points;
     for (const Vertex& vertex : mesh.vertices) {
-        const Vec3 world = matrix * Vec4(vertex.position, 1);
+        const Vec3 world = caster.matrix * Vec4(vertex.position, 1);
         const Vec2 place(world.x, world.z);
         points.emplace_back((place - surface.corner) / texelSize, world.y - surface.heightAt(place));
     }
 
-    const Vec2 slant = Vec2(surface.towardsLight.x, surface.towardsLight.z) / surface.towardsLight.y / texelSize;
+    const Vec2 slant = Slant();
     const auto thrown = [&](Vec3 point) { return Vec2(point) - slant * Clamp(point.z, 0.0f, surface.ceiling); };
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const Vec3 a = points[mesh.indices[i]], b = points[mesh.indices[i + 1]], c = points[mesh.indices[i + 2]];
         const auto [lowest, highest] = std::minmax({a.z, b.z, c.z});
         if (highest < flatBelow || lowest > surface.ceiling)
             continue;
-        Fill(lowest > tallAbove ? tall : low, thrown(a), thrown(b), thrown(c));
+        Fill(lowest > tallAbove ? tall : low, band, thrown(a), thrown(b), thrown(c));
         if (lowest < contactBelow)
-            Fill(contact, a, b, c);
+            Fill(contact, band, a, b, c);
     }
 }
 
-void ShadeMap::Fill(Layer& layer, Vec2 a, Vec2 b, Vec2 c) const
+void ShadeMap::Fill(Layer& layer, Band band, Vec2 a, Vec2 b, Vec2 c) const
 {
     if (Cross(b - a, c - a) == 0)
         return;
-    const int top = std::max(0, static_cast<int>(std::ceil(std::min({a.y, b.y, c.y}) - 0.5f)));
-    const int bottom = std::min(height - 1, static_cast<int>(std::floor(std::max({a.y, b.y, c.y}) - 0.5f)));
+    const int top = std::max(band.first, static_cast<int>(std::ceil(std::min({a.y, b.y, c.y}) - 0.5f)));
+    const int bottom = std::min(band.end - 1, static_cast<int>(std::floor(std::max({a.y, b.y, c.y}) - 0.5f)));
     for (int row = top; row <= bottom; ++row) {
         const float y = row + 0.5f;
         float left = width, right = 0;

@@ -6,8 +6,6 @@
 #include <functional>
 #include <vector>
 
-class ModelRenderer;
-
 /// The shade that the scene's static models throw on a rectangle of ground, worked out once. Hidden ones count too,
 /// since rooms and woods are switched on and off as the player goes about.
 class ShadeMap {
@@ -40,8 +38,17 @@ public:
 private:
     using Layer = std::vector<std::uint8_t>;
 
-    void Cast(const ModelRenderer& renderer);
-    void Fill(Layer& layer, Vec2 a, Vec2 b, Vec2 c) const;
+    /// The rows from `first` up to `end`, which one core has to itself.
+    struct Band {
+        int first, end;
+    };
+    struct Caster;
+
+    std::vector<Caster> Casters() const;
+    /// How many texels a shadow falls aside for each unit of height.
+    Vec2 Slant() const;
+    void Cast(const Caster& caster, Band band);
+    void Fill(Layer& layer, Band band, Vec2 a, Vec2 b, Vec2 c) const;
     void Dapple();
     void Blur(Layer& layer, float distance) const;
 

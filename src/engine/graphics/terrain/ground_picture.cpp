@@ -54,21 +54,22 @@ ShadeMap::Surface SurfaceOf(const Terrain& terrain, const LightSettings& light)
 } // namespace
 
 GroundPicture::GroundPicture(const Terrain& terrain, const LightSettings& light)
-    : landSize(terrain.Land().Size())
+    : grid(terrain.Grid())
+    , landSize(terrain.Land().Size())
     , shadeColor(light.shade.Rgb())
     , shade(SurfaceOf(terrain, light))
-    , pixels(shade.Width(), shade.Height())
+    , paints(MixPaints(terrain.Land()))
 {
-    const HeightGrid& grid = terrain.Grid();
-    const std::vector<Vec4> colors = MixPaints(terrain.Land());
+}
+
+Bitmap GroundPicture::Paint() const
+{
+    Bitmap pixels(shade.Width(), shade.Height());
     OnAllCores(pixels.height, [&](int y) {
-        for (int x = 0; x < pixels.width; ++x) {
-            const Vec2 place = (Vec2(x, y) + 0.5f) * (landSize / pixels.width);
-            // Looking a little aside hides the grid.
-            const Vec2 aside = Vec2(0.7f, 0.5f) * PlaneNoise(place / 1.3f);
-            pixels.At(x, y) = Bitmap::Pixel::Of(Between(colors, grid, place + aside) * Vec4(LightOn(x, y), 1));
-        }
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.At(x, y) = Bitmap::Pixel::Of(ColorOn(x, y));
     });
+    return pixels;
 }
 
 Bitmap GroundPicture::Unshaded(const Terrain& terrain)
@@ -84,8 +85,7 @@ Bitmap GroundPicture::Unshaded(const Terrain& terrain)
 Vec3 GroundPicture::ColorAt(Vec2 place) const
 {
     const glm::ivec2 texel = TexelAt(place);
-    const Bitmap::Pixel& pixel = pixels.At(texel.x, texel.y);
-    return Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+    return glm::min(Vec3(ColorOn(texel.x, texel.y)), 1.0f);
 }
 
 Vec3 GroundPicture::LightAt(Vec2 place) const
@@ -96,7 +96,15 @@ Vec3 GroundPicture::LightAt(Vec2 place) const
 
 glm::ivec2 GroundPicture::TexelAt(Vec2 place) const
 {
-    return glm::clamp(glm::ivec2(place / landSize * static_cast<float>(pixels.width)), 0, pixels.width - 1);
+    return glm::clamp(glm::ivec2(place / landSize * static_cast<float>(shade.Width())), 0, shade.Width() - 1);
+}
+
+Vec4 GroundPicture::ColorOn(int x, int y) const
+{
+    const Vec2 place = (Vec2(x, y) + 0.5f) * (landSize / shade.Width());
+    // Looking a little aside hides the grid.
+    const Vec2 aside = Vec2(0.7f, 0.5f) * PlaneNoise(place / 1.3f);
+    return Between(paints, grid, place + aside) * Vec4(LightOn(x, y), 1);
 }
 
 Vec3 GroundPicture::LightOn(int x, int y) const

@@ -4,6 +4,7 @@
 #include "engine/graphics/drawing/shade_map.h"
 
 class Terrain;
+struct HeightGrid;
 struct LightSettings;
 
 /// A terrain seen from above: its paints, with the shade of everything that stands on it.
@@ -15,7 +16,7 @@ public:
     static Bitmap Unshaded(const Terrain& terrain);
 
     /// The colour of the ground, and in alpha how bare it is. x runs to the right, and z grows from the first row on.
-    const Bitmap& Pixels() const { return pixels; }
+    Bitmap Paint() const;
     const ShadeMap& Shade() const { return shade; }
 
     // Places are the landscape's own.
@@ -25,10 +26,12 @@ public:
 
 private:
     glm::ivec2 TexelAt(Vec2 place) const;
+    Vec4 ColorOn(int x, int y) const;
     Vec3 LightOn(int x, int y) const;
 
+    const HeightGrid& grid;
     float landSize;
     Vec3 shadeColor;
     ShadeMap shade;
-    Bitmap pixels;
+    std::vector<Vec4> paints;
 };

@@ -9,7 +9,7 @@
 namespace {
 
 /// Under a software driver a big shape is worth a draw call of its own that reads no texture.
-constexpr float bigShapePixels = 30000;
+constexpr float bigShapePixels = 4000;
 constexpr int largestGlyphPixels = 320;
 
 /// A rounded rectangle built from the outside in, as rings that blend into each other. Rings one pixel apart smooth

@@ -1,0 +1,63 @@
+#include "engine/graphics/drawing/mesh_kind.h"
+
+#include "engine/graphics/drawing/packed_mesh.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/parallel.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A smaller model has corners enough to show lamplight as it is.
+constexpr float smallestDivided = 6;
+
+/// A model's size is known only once its finest mesh is put together, and nearly everything asks for it.
+void MeasureAll(const std::vector<Ref<ModelRenderer>>& renderers)
+{
+    std::set<const Model*> distinct;
+    for (const ModelRenderer* renderer : renderers)
+        distinct.insert(renderer->GetModel().Get());
+    const std::vector models(distinct.begin(), distinct.end());
+    OnAllCores(static_cast<int>(models.size()), [&](int index) { models[index]->Extent(); });
+}
+
+} // namespace
+
+std::set<MeshKind> MeshKind::AllInScene()
+{
+    auto renderers = Scenes::FindComponents<ModelRenderer>(Inactive::Include);
+    std::erase_if(renderers, [](const ModelRenderer* renderer) { return !renderer->GetModel(); });
+    MeasureAll(renderers);
+
+    const auto lamps = Scenes::FindComponents<Lamp>(Inactive::Include);
+    std::set<MeshKind> kinds;
+    for (const ModelRenderer* renderer : renderers) {
+        const ModelRenderer::Placement& placed = renderer->Placed();
+        const bool isLamplit = std::ranges::any_of(lamps, [&](const Lamp* lamp) {
+            return Distance(lamp->Position(), placed.center) < lamp->range + placed.radius;
+        });
+        for (int detail = 0; detail < Model::detailCount; ++detail) {
+            for (const bool isLampInView : {false, isLamplit})
+                kinds.insert({*renderer->GetModel(), renderer->WornMaterial(), detail, isLampInView});
+        }
+    }
+    return kinds;
+}
+
+MeshKind::MeshKind(const Model& model, const Material& material, int detail, bool isLamplit)
+    : model(&model)
+    , recolouring(material.colors.empty() ? nullptr : &material)
+    , detail(detail)
+    , isDivided(isLamplit && model.IsRigid() && model.Extent().Radius() > smallestDivided)
+{
+}
+
+PackedMesh MeshKind::Build() const
+{
+    if (recolouring)
+        return {model->Build(detail, recolouring->colors), isDivided};
+    // The model keeps what `MeshAt` builds. Shade needs its coarse meshes again, but the finest would only take room.
+    return {detail == 0 ? model->Build(0, {}) : model->MeshAt(detail), isDivided};
+}

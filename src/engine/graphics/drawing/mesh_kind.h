@@ -1,0 +1,29 @@
+#pragma once
+
+#include <compare>
+#include <set>
+
+class Model;
+struct Material;
+struct PackedMesh;
+
+/// All that one mesh to be drawn differs from another by.
+class MeshKind {
+public:
+    /// Every one that the scene's models can come to need, those of hidden models too.
+    static std::set<MeshKind> AllInScene();
+
+    MeshKind(const Model& model, const Material& material, int detail, bool isLamplit);
+
+    /// Safe on any thread.
+    PackedMesh Build() const;
+
+    auto operator<=>(const MeshKind&) const = default;
+
+private:
+    const Model* model;
+    /// Null when the material changes none of the colours.
+    const Material* recolouring;
+    int detail;
+    bool isDivided;
+};
