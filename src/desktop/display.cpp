@@ -34,7 +34,6 @@ Bitmap Display::Capture()
 
 void Display::Draw(SpritePictures::Patience patience)
 {
-    DrawCount::Current() = {};
     const Camera* camera = Camera::Main();
     renderer.Begin(viewpoint || !camera ? viewpoint : camera->View(), Screen::Size(), showsGizmos);
     // The driver colours the scene in meanwhile.

@@ -47,9 +47,12 @@ public:
         target.Bind();
     }
 
+    ~Easel() { DrawCount::Current() = screenCount; }
+
     Bitmap Picture() const { return scale == 2 ? target.Read().Halved() : target.Read(); }
 
 private:
+    DrawCount screenCount = DrawCount::Current();
     KeptTarget kept;
     int scale;
     RenderTarget target;
@@ -180,11 +183,12 @@ void Renderer::Begin(const std::optional<Viewpoint>& view, glm::ivec2 size, bool
         passes->scene.emplace(size.x, size.y, passes->samples);
     const KeptTarget screen;
     passes->scene->Bind();
+    if (view && std::exchange(passes->preparedScene, Scenes::ActiveName()) != Scenes::ActiveName())
+        passes->Prepare(*view, Lighting::Settings());
+    DrawCount::Current() = {};
     if (!view)
         return Clear(Lighting::Settings().background);
 
-    if (std::exchange(passes->preparedScene, Scenes::ActiveName()) != Scenes::ActiveName())
-        passes->Prepare(*view, Lighting::Settings());
     passes->DrawScene(*view, Lighting::Settings());
     if (withGizmos)
         passes->veils.DrawGizmos(GizmoLines::OfScene());
