@@ -6,6 +6,19 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <cstdlib>
+
+namespace {
+
+/// Left to itself, SDL settles for a display that no one can see.
+const char* KindsOfDisplay()
+{
+    // Without its folder, Wayland's library complains aloud before it gives up.
+    return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
+} // namespace
+
 DesktopWindow::DesktopWindow(glm::ivec2 size, Showing showing)
 {
     // The software driver frees and asks for megabytes every frame; handing them back to the system each time would
@@ -28,17 +41,17 @@ DesktopWindow::~DesktopWindow()
 void DesktopWindow::Open(glm::ivec2 size, Showing showing)
 {
     const bool isOnScreen = showing == Showing::OnScreen;
-    if (!isOnScreen)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // A player may choose another kind of display through the environment.
+    if (!isOnScreen || !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOnScreen ? KindsOfDisplay() : "offscreen", SDL_HINT_OVERRIDE);
     // On screen, a request to terminate comes as an event, so that the game can save first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOnScreen ? "0" : "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Error(fmt::format("Burrow cannot reach a display ({}).", SDL_GetError()));
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (isOnScreen && (driver == "offscreen" || driver == "dummy"))
-        throw Error("Burrow needs a display to open its window on, and there is none.");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Error(fmt::format("Burrow needs {}, and finds none ({}).",
+                                isOnScreen ? "a display to open its window on" : "a graphics driver", SDL_GetError()));
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

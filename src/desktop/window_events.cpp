@@ -93,3 +93,8 @@ void WindowEvents::SetPaused(bool paused)
     if (std::exchange(isPaused, paused) != paused)
         engine.Pause(paused);
 }
+
+bool IsKeyName(const std::string& name)
+{
+    return name == SDL_GetScancodeName(SDL_GetScancodeFromName(name.c_str()));
+}

@@ -2,6 +2,8 @@
 
 #include "engine/scene/ref.h"
 
+#include <string>
+
 class DesktopWindow;
 class Engine;
 union SDL_Event;
@@ -25,3 +27,6 @@ private:
     Engine& engine;
     bool isPaused = false;
 };
+
+/// Whether a keyboard can report a key of exactly this name.
+bool IsKeyName(const std::string& name);

@@ -79,12 +79,21 @@ protected:
         EXPECT_TRUE(Eventually([this] { return Written("display").ends_with('\n') || server->Ending(); }));
         return fmt::format("DISPLAY=:{}", std::stoi(Written("display")));
     }
-    std::string Game(const std::string& display) const
+    /// `settings` are for the environment. What the program prints goes to the files "output" and "errors".
+    std::string Game(const std::string& settings, const std::string& program = "burrow") const
     {
         return fmt::format(
             "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null "
-            "{0} '{1}burrow' --user-dir '{2}' --size {3}x{4} 2>'{2}errors'",
-            display, Files::ProgramFolder(), folder.Path(), width, height);
+            "{0} '{1}'{2} --user-dir '{3}' --size 480x360 >'{3}output' 2>'{3}errors'",
+            settings, Files::ProgramFolder(), program, folder.Path());
+    }
+    bool HasStarted() const
+    {
+        return Eventually([this] { return Written("errors").find("getChannel") != std::string::npos; });
+    }
+    static void Xdotool(const std::string& display, const std::string& commands)
+    {
+        EXPECT_EQ(Process(fmt::format("env {} xdotool {}", display, commands)).AwaitEnding(), 0) << commands;
     }
 
     TempFolder folder;
@@ -104,15 +113,17 @@ glm::ivec2 PlaceOfQuitButton()
     return {center.x, height - center.y};
 }
 
-TEST_F(RealWindow, AClickReachesAButton)
+TEST_F(RealWindow, AClickReachesAButtonWhereResizingHasPutIt)
 {
     const glm::ivec2 button = PlaceOfQuitButton();
     const std::string display = OpenDisplay();
     Process game(Game(display));
+    ASSERT_TRUE(HasStarted());
+    Xdotool(display, fmt::format("search --name Burrow windowmove 0 0 windowsize {} {}", width, height));
 
     // Nothing is there to click until the menu has come up.
     Eventually([&] {
-        Process(fmt::format("env {} xdotool mousemove {} {} click 1", display, button.x, button.y)).AwaitEnding();
+        Xdotool(display, fmt::format("mousemove {} {} click 1", button.x, button.y));
         return game.Ending().has_value();
     });
     EXPECT_EQ(game.Ending(), 0) << Written("errors");
@@ -122,16 +133,47 @@ TEST_F(RealWindow, AClickReachesAButton)
 TEST_F(RealWindow, ARequestToTerminateSavesFirst)
 {
     Process game(Game(OpenDisplay()));
-    ASSERT_TRUE(Eventually([this] { return Written("errors").find("getChannel") != std::string::npos; }));
+    ASSERT_TRUE(HasStarted());
 
     EXPECT_EQ(game.Terminate(), 0) << Written("errors");
     EXPECT_NE(Written("save"), "");
 }
 
-TEST_F(RealWindow, WithoutADisplayTheGameSaysSo)
+TEST_F(RealWindow, MinimisingSavesAndTheGameStaysOpen)
 {
-    EXPECT_EQ(Process(Game("")).AwaitEnding(), 1);
-    EXPECT_THAT(Written("errors"), testing::HasSubstr("needs a display"));
+    const std::string display = OpenDisplay();
+    Process game(Game(display));
+    ASSERT_TRUE(HasStarted());
+    ASSERT_EQ(Written("save"), "");
+
+    Xdotool(display, "search --name Burrow windowunmap");
+    EXPECT_TRUE(Eventually([this] { return !Written("save").empty(); }));
+    EXPECT_EQ(game.Ending(), std::nullopt);
+    EXPECT_EQ(game.Terminate(), 0) << Written("errors");
+}
+
+TEST_F(RealWindow, WhatTheMachineLacksIsSaidInOneSentence)
+{
+    const struct {
+        std::string settings;
+        const char* sentence;
+    } cases[] = {
+        {"", "Burrow needs a display[^\n]*\n"},
+        {OpenDisplay() + " MESA_GLES_VERSION_OVERRIDE=2.0", "Burrow needs OpenGL ES 3[^\n]*\n"},
+    };
+    for (const auto& [settings, sentence] : cases) {
+        EXPECT_EQ(Process(Game(settings)).AwaitEnding(), 1);
+        EXPECT_THAT(Written("errors"), testing::MatchesRegex(sentence));
+    }
+}
+
+TEST_F(RealWindow, TheDriverPlaysInOneUntilACommandFails)
+{
+    Files::WriteWhole(folder.Path() + "script", "wait 0.1\nget SeasonManager.curSeason\ntap Nothing\nget Never.read");
+    Process driver(Game(OpenDisplay(), fmt::format("burrow-drive --window '{}script'", folder.Path())));
+    EXPECT_EQ(driver.AwaitEnding(), 1);
+    EXPECT_EQ(Written("output"), "1\n");
+    EXPECT_THAT(Written("errors"), testing::EndsWith("tap Nothing: there is no active object 'Nothing'\n"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The commands that play the game through keys and touches, as a person does.
 
+#include "desktop/window_events.h"
 #include "drive/driver.h"
 #include "engine/system/error.h"
 #include "engine/system/input.h"
@@ -29,6 +30,8 @@ void Lift(Driver& driver, Vec2 position)
 
 std::string Key(Driver& driver, const Arguments& arguments)
 {
+    if (!IsKeyName(arguments[0]))
+        throw Error("there is no such key: write W, Space, Escape, Left and so on");
     Keys::Press(arguments[0]);
     Hold(driver, arguments, 1);
     if (driver.IsRunning()) {

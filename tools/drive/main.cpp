@@ -1,11 +1,11 @@
 #include "drive/driver.h"
-#include "engine/system/error.h"
 #include "engine/system/files.h"
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <utility>
 
 namespace {
 
@@ -37,9 +37,7 @@ int main(int argc, char** argv)
     try {
         if (options.scene.ends_with(".yaml"))
             options.files["scenes/Sketch.yaml"] = Files::Read(std::exchange(options.scene, "Sketch"));
-        std::ifstream file(scriptPath);
-        if (scriptPath != "-" && !file)
-            throw Error("cannot read " + scriptPath);
+        std::istringstream file(scriptPath == "-" ? "" : Files::Read(scriptPath));
         Play(options, scriptPath == "-" ? std::cin : file);
     } catch (const std::exception& failure) {
         std::cerr << "burrow-drive: " << failure.what() << '\n';

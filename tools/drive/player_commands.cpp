@@ -34,6 +34,8 @@ Vec3 Footing(Vec3 place)
 
 std::string Place(Driver& driver, const Arguments& arguments)
 {
+    if (arguments.size() == 2)
+        throw Error("give a target, or three numbers");
     SceneObject& player = Player();
     const Vec3 place = arguments.size() == 1 ? Footing(driver.Target(arguments[0]).Position())
                                              : Vec3(arguments.Number(0), arguments.Number(1), arguments.Number(2));

@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
 #include <set>
 
 namespace {
@@ -213,7 +212,8 @@ void ModelPass::DrawSolid(const VisibleModels& visible, Posing posing)
 void ModelPass::DrawSeeThrough(const VisibleModels& visible)
 {
     strokes.Bind();
-    for (const ModelBatch& batch : visible.batches | std::views::reverse) {
+    for (auto farthest = visible.batches.rbegin(); farthest != visible.batches.rend(); ++farthest) {
+        const ModelBatch& batch = *farthest;
         if (!batch.isSeeThrough)
             continue;
         SetSurfacing(Surfacing::Veil);

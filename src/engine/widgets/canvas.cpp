@@ -36,7 +36,7 @@ void PaintTree(const SceneObject& object, WidgetFrame frame, DrawList::Shading s
         ShowState(*button, frame, shading);
 
     std::vector<Ref<Graphic>> graphics = object.GetComponents<Graphic>();
-    std::ranges::stable_partition(graphics, &Graphic::IsBackground);
+    std::stable_partition(graphics.begin(), graphics.end(), std::mem_fn(&Graphic::IsBackground));
     for (const Graphic* graphic : graphics) {
         if (!graphic->IsEnabled() || graphic->alpha <= 0)
             continue;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 namespace {
 
@@ -27,8 +26,9 @@ SceneObject* Hit(SceneObject& object, const WidgetFrame& frame, Vec2 position)
 {
     if (frame.toScreen.Determinant() == 0)
         return nullptr;
-    const std::vector<SceneObject*> children = object.Children();
-    for (SceneObject* child : std::views::reverse(children))
+    std::vector<SceneObject*> frontFirst = object.Children();
+    std::ranges::reverse(frontFirst);
+    for (SceneObject* child : frontFirst)
         if (child->IsActiveSelf() && !child->GetComponent<Canvas>())
             if (SceneObject* hit = Hit(*child, frame.OfChild(*child), position))
                 return hit;
@@ -67,8 +67,9 @@ void Follow(const Touch& touch)
 
 SceneObject* Pointers::WidgetAt(Vec2 position)
 {
-    const std::vector<Canvas*> canvases = Canvas::All();
-    for (const Canvas* canvas : std::views::reverse(canvases))
+    std::vector<Canvas*> frontFirst = Canvas::All();
+    std::ranges::reverse(frontFirst);
+    for (const Canvas* canvas : frontFirst)
         if (const std::optional<WidgetFrame> frame = canvas->Frame())
             if (SceneObject* hit = Hit(canvas->Object(), *frame, position))
                 return hit;

@@ -163,7 +163,7 @@ TEST(Driving, ReadsAndChangesFieldsAndFailsClearly)
               "{\"taste\": 3, \"count\": 2}\n3");
     EXPECT_THAT(game.Run("inspect A"), HasSubstr("volume: 3"));
     for (const char* line :
-         {"dance", "wait", "wait soon", "get Jar.lid", "get Jug.lid", "set Jar.volume x", "call Jar.X"})
+         {"dance", "wait", "wait soon", "get Jar.lid", "get Jug.lid", "set Jar.volume x", "call Jar.X", "key w"})
         EXPECT_THAT([&] { game.Run(line); }, ThrowsMessage<Error>(HasSubstr(line)));
 }
 

@@ -109,7 +109,7 @@ private:
             return glm::distance(mesh.vertices[quad[i]].position, mesh.vertices[quad[i + 2]].position);
         };
         if (diagonal(1) < diagonal(0))
-            std::ranges::rotate(quad, quad.begin() + 1);
+            std::rotate(quad.begin(), quad.begin() + 1, quad.end());
         mesh.AddTriangle(quad[0], quad[1], quad[2]);
         mesh.AddTriangle(quad[0], quad[2], quad[3]);
     }

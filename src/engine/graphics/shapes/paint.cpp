@@ -36,7 +36,7 @@ private:
         if (inside[lone] == inside[b] && inside[b] == inside[c])
             return mesh.AddTriangle(lone, b, c);
         while (inside[b] != inside[c])
-            std::ranges::rotate(corners, corners.begin() + 1);
+            std::rotate(corners.begin(), corners.begin() + 1, corners.end());
         const std::uint32_t ab = Crossing(lone, b, patch), ac = Crossing(lone, c, patch);
         const std::uint32_t own = inside[lone], other = 1 - own;
         mesh.AddTriangle(lone, ab + own, ac + own);

@@ -73,7 +73,7 @@ public:
     explicit Tube(const Node& part)
         : curved(FlagOr(part, "curved", true))
         , sides(std::max(3, CountOr(part, "sides", 6)))
-        , flatten(NumberOr(part, "flatten", 1))
+        , flatten(part.Find("flatten") ? ReadSize(part["flatten"], 1)[0] : 1)
     {
         ReadPoints(part);
         const int spans = static_cast<int>(points.size()) - 1;
