@@ -33,8 +33,8 @@ void CrowdedFrame(benchmark::State& state)
 {
     Driver::Options options;
     options.scene = "Crowd";
-    options.files["terrain/crowd.yaml"]
-        = "crowd: {size: 300, paints: {moss: {color: moss}}, features: [{bumps: 2, scale: 50}]}";
+    options.files["terrain/crowd.yaml"] =
+        "crowd: {size: 300, paints: {moss: {color: moss}}, features: [{bumps: 2, scale: 50}]}";
     options.files["scenes/Crowd.yaml"] = R"(
 Land: {layer: Terrain, Terrain: {landscape: crowd}, TerrainCollider: {}}
 Navigation: {NavSurface: {}}
@@ -56,10 +56,10 @@ Walker:
   scatter: {seed: 4, count: 30, center: [150, 150], radius: 100}
 )";
     for (int i = 0; i < state.range(0) / 4000; ++i) {
-        options.files["scenes/Crowd.yaml"] += fmt::format(
-            "Still{0}: {{static: true, scatter: *everywhere}}\n"
-            "Asleep{0}: {{active: false, Stopwatch: {{}}, BoxCollider: {{}}, scatter: *everywhere}}\n",
-            i);
+        options.files["scenes/Crowd.yaml"] +=
+            fmt::format("Still{0}: {{static: true, scatter: *everywhere}}\n"
+                        "Asleep{0}: {{active: false, Stopwatch: {{}}, BoxCollider: {{}}, scatter: *everywhere}}\n",
+                        i);
     }
     TestGame game(options);
     game.Wait(1);

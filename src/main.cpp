@@ -17,10 +17,15 @@ void Play(const LaunchOptions& options)
     LiveDisplay display({options.width, options.height}, engine);
     Speakers speakers;
     StartGame(engine);
-    while (const std::optional<float> seconds = display.AwaitFrame(Application::Get().targetFrameRate)) {
-        engine.Frame(*seconds);
-        speakers.Update();
-        display.Present();
+    try {
+        while (const std::optional<float> seconds = display.AwaitFrame(Application::Get().targetFrameRate)) {
+            engine.Frame(*seconds);
+            speakers.Update();
+            display.Present();
+        }
+    } catch (...) {
+        engine.Close(); // A picture that cannot be drawn is no reason to lose the game.
+        throw;
     }
     engine.Close();
 }

@@ -13,13 +13,12 @@ Driver::Options Studio(const std::string& scene)
     Driver::Options options;
     options.width = options.height = 128;
     options.scene = "Studio";
-    options.files = {
-        {"scenes/Studio.yaml", scene},
-        {"models/test.yaml", R"(
+    options.files = {{"scenes/Studio.yaml", scene},
+                     {"models/test.yaml", R"(
 testBall: {palette: {skin: FF0000}, occlusion: 0, parts: [{ball: 1, color: skin}]}
 testRoof: {parts: [{box: [10, 1, 10], at: [0, 5, 0], color: FFFFFF}]})"},
-        {"materials/test.yaml", "testGreen: {colors: {skin: '#00FF00'}}"},
-        {"terrain/test.yaml", "test: {size: 60, paints: {grey: {color: '#808080', grass: 1}}}"}};
+                     {"materials/test.yaml", "testGreen: {colors: {skin: '#00FF00'}}"},
+                     {"terrain/test.yaml", "test: {size: 60, paints: {grey: {color: '#808080', grass: 1}}}"}};
     return options;
 }
 
@@ -43,7 +42,8 @@ Eye: {at: [0, 0, -6], Camera: {}, Lighting: {background: "#0000FF", indoorLight:
         {"Ball: {model: testBall, material: glowing}", {1, 0, 0}},
         {"Ball: {model: testBall, tint: '#FFFFFF80'}", {0.25f, 0, 0.5f}},
         {"Wood: {GroupMaterial: {material: testGreen}, children: {Ball: {model: testBall}}}", {0, 0.5f, 0}},
-        {"Ball: {model: testBall}\nLamp: {at: [0, 0, -5], Lamp: {color: white, strength: 0.4, range: 99}}", {0.9f, 0, 0}},
+        {"Ball: {model: testBall}\nLamp: {at: [0, 0, -5], Lamp: {color: white, strength: 0.4, range: 99}}",
+         {0.9f, 0, 0}},
     };
     for (const auto& [objects, color] : cases) {
         TestGame game(Studio(room + objects));
@@ -93,8 +93,8 @@ TEST(Renderer, GrassFollowsTheTerrainsDensity)
 TEST(Renderer, APortraitFillsItsPictureAndLeavesTheRestClear)
 {
     TestGame game(Studio("{}"));
-    const Bitmap picture
-        = game.GetDisplay().GetRenderer().Portrait({.model = Asset<Model>::Named("testBall").Get(), .size = 64});
+    const Bitmap picture =
+        game.GetDisplay().GetRenderer().Portrait({.model = Asset<Model>::Named("testBall").Get(), .size = 64});
 
     EXPECT_EQ(picture.At(3, 3).a, 0);
     EXPECT_EQ(picture.At(0, 32).a, 0);

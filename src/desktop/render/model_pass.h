@@ -1,8 +1,8 @@
 #pragma once
 
 #include "desktop/render/gl.h"
-#include "engine/graphics/drawing/model_batches.h"
 #include "engine/graphics/drawing/mesh_kind.h"
+#include "engine/graphics/drawing/model_batches.h"
 
 #include <map>
 #include <tuple>

@@ -23,7 +23,8 @@ public:
 
     /// Detail 0 is for close by; 1 has about a third of its triangles and 2 about a tenth.
     const Mesh& MeshAt(int detail) const;
-    /// A new mesh in a material's colours, which replace those of the same name and switch on the parts that wait for them.
+    /// A new mesh in a material's colours, which replace those of the same name and switch on the parts that wait for
+    /// them.
     Mesh Build(int detail, const Palette& colors) const;
     /// The same before any shade is baked in, for use as a part of another model.
     Mesh Assemble(int detail, const Palette& colors) const;

@@ -45,8 +45,8 @@ struct Spray {
     float wander = 0;
     /// The most degrees a second.
     float spin = 0;
-    FIELDS(shape, colors, glow, burst, rate, life, size, growth, leastSize, offset, area, direction, spread, speed, gravity, drag,
-           wander, spin)
+    FIELDS(shape, colors, glow, burst, rate, life, size, growth, leastSize, offset, area, direction, spread, speed,
+           gravity, drag, wander, spin)
 };
 
 /// A puff of dust, a shower of hearts, falling snow: from data/effects.

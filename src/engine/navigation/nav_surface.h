@@ -32,7 +32,6 @@ private:
     void OnRead(const Node& data) override;
     void OnCreate() override { Mesh(); }
 
-
     std::unique_ptr<NavMesh> mesh;
 };
 

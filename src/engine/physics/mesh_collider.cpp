@@ -38,6 +38,12 @@ ProcessWide<std::map<const Mesh*, SearchableMesh>> searchableMeshes;
 
 } // namespace
 
+void MeshCollider::OnRead(const Node& data)
+{
+    if (detail < 0 || detail >= Model::detailCount)
+        data.Fail("a model has no detail " + std::to_string(detail));
+}
+
 ColliderShape MeshCollider::MakeShape(Vec3 scale) const
 {
     const Ref<ModelRenderer> renderer = GetComponent<ModelRenderer>();

@@ -13,5 +13,6 @@ public:
     MORE_FIELDS(Collider, model, detail)
 
 private:
+    void OnRead(const Node& data) override;
     ColliderShape MakeShape(Vec3 scale) const override;
 };

@@ -19,6 +19,12 @@ void Slider::SetValue(float newValue)
     ChangeEvent.Raise(value);
 }
 
+void Slider::OnRead(const Node& data)
+{
+    if (!fill || !knob)
+        data.Fail("a slider needs a 'fill' and a 'knob'");
+}
+
 void Slider::OnDrag(Vec2 position)
 {
     const std::optional<WidgetFrame> track = WidgetFrame::Of(*knob->Object().Parent());

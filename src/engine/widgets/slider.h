@@ -19,6 +19,7 @@ public:
     void OnDrag(Vec2 position) override;
 
 private:
+    void OnRead(const Node& data) override;
     void OnCreate() override { Show(); }
     void Show();
 

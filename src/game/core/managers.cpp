@@ -8,15 +8,15 @@
 #include "game/core/save/load_save_manager.h"
 #include "game/core/services/service_manager.h"
 #include "game/core/settings/settings_manager.h"
-#include "game/quests/quest_manager.h"
 #include "game/family/family_manager.h"
 #include "game/player/player_manager.h"
+#include "game/quests/quest_manager.h"
+#include "game/ui/ads/ad_manager.h"
+#include "game/ui/shop/skin_manager.h"
 #include "game/wildlife/ai_manager.h"
 #include "game/world/burrow/holes_manager.h"
 #include "game/world/items/items_manager.h"
 #include "game/world/season_manager.h"
-#include "game/ui/ads/ad_manager.h"
-#include "game/ui/shop/skin_manager.h"
 
 namespace {
 

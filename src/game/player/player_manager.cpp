@@ -67,5 +67,6 @@ void PlayerManager::OnPlayerDestroyed(SceneObject& player)
 
 bool PlayerManager::AreExplored(ExploreAreaId areas) const
 {
-    return std::ranges::all_of(exploredAreas, [&](const auto& entry) { return entry.second || !HasAny(entry.first, areas); });
+    return std::ranges::all_of(exploredAreas,
+                               [&](const auto& entry) { return entry.second || !HasAny(entry.first, areas); });
 }

@@ -184,12 +184,8 @@ void Achievements::Handle(AchievementType type, const ItemAchievementEventArgs* 
         if (IsFamilyHappy())
             happyFamily.Earn();
         return;
-    case Love:
-        ++Data().wifeGiftCount;
-        return ReportLove();
-    case Kill:
-        Data().kills += Data().kills < killsForSoldier;
-        return ReportKills();
+    case Love: ++Data().wifeGiftCount; return ReportLove();
+    case Kill: Data().kills += Data().kills < killsForSoldier; return ReportKills();
     case CollectItem:
         if (item)
             CountStored(*item);

@@ -103,6 +103,8 @@ TEST(Content, BadContentNamesItsFileItsLineAndTheOffender)
         {"{at: [1, 2, 3], scatter: {seed: 1, count: 1, radius: 1, onGround: false}}", "center"},
         {"CharacterController: {radius: 0}", "radius"},
         {"BoxCollider: {size: [1, -1, 1]}", "size"},
+        {"MeshCollider: {detail: 9}", "detail"},
+        {"Slider: {}", "knob"},
         {"sprite: no_such_picture", "no_such_picture"},
         {"SoundSource: {clip: no_such_tune}", "no_such_tune"},
     };

@@ -42,6 +42,7 @@ TEST(TextLayout, WrapsWordsAndChineseAndShrinksOnlyWhenItMust)
         EXPECT_EQ(written, lines);
         EXPECT_EQ(layout.size < 20, shrinks);
     }
+    EXPECT_TRUE(TextLayout::Fit("no\nsize", Typeface::Regular, -4, {100, 100}, glyphs).lines.empty());
 }
 
 } // namespace

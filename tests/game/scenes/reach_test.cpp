@@ -7,8 +7,8 @@
 #include "game/player/player_manager.h"
 #include "game/world/burrow/holes_manager.h"
 #include "game/world/burrow/storage.h"
-#include "game/world/items/special_cheese.h"
 #include "game/world/items/items_manager.h"
+#include "game/world/items/special_cheese.h"
 #include "game/world/places/teleport.h"
 #include "game/world/spawning/spawn_point.h"
 #include "support/shipped_game.h"
@@ -145,8 +145,8 @@ TEST(GameScenes, EveryCostCanBeMet)
     for (const auto& [payee, list, enlargesStorage] : economy.costs) {
         for (const auto& [type, value] : list.conditions) {
             const int most = type == BuildConditionType::Level
-                               ? Managers::player->levelingData.levelRanges.back().maxLevel
-                               : economy.Capacity(type, !enlargesStorage);
+                ? Managers::player->levelingData.levelRanges.back().maxLevel
+                : economy.Capacity(type, !enlargesStorage);
             EXPECT_LE(value, most) << NameOf(type) << " for " << payee;
             spent[BuildConditionTypeExt::ToItemType(type)] += value;
         }

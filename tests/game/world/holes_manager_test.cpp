@@ -33,7 +33,7 @@ TEST(HolesManager, SpreadsWhatIsAddedOverTheStoresWithRoom)
         int added;
         Counts after;
     } cases[] = {
-        {{0, 0, 0}, 9, 9, {3, 3, 3}},         {{10, 10, 10}, 4, 4, {12, 11, 11}}, {{25, 0, 0}, 6, 6, {25, 3, 3}},
+        {{0, 0, 0}, 9, 9, {3, 3, 3}},        {{10, 10, 10}, 4, 4, {12, 11, 11}}, {{25, 0, 0}, 6, 6, {25, 3, 3}},
         {{24, 25, 48}, 10, 3, {25, 25, 50}}, {{1, 2, 3}, 0, 0, {1, 2, 3}},       {{1, 2, 3}, -5, 0, {1, 2, 3}},
     };
     for (const auto& [before, amount, added, after] : cases) {
@@ -78,7 +78,8 @@ TEST(HolesManager, TheFamilysFoodOverflowsToTheOtherSideAndItsMaterialsFollowThe
     });
 
     Managers::holes->AddLoveResources(5, 4, 0, 50, false);
-    EXPECT_EQ(reported, (std::map<ItemType, int>{{MushroomGood, 2}, {Cheese, 1}, {Bread, 1}, {CatFood, 1}, {Paper, 4}}));
+    EXPECT_EQ(reported,
+              (std::map<ItemType, int>{{MushroomGood, 2}, {Cheese, 1}, {Bread, 1}, {CatFood, 1}, {Paper, 4}}));
     EXPECT_EQ(Managers::holes->CurHouseFood(), 3);
 }
 

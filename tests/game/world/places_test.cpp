@@ -29,8 +29,8 @@ Door: { extends: Teleport, at: [0, 0, 50], with: { to: ZoneC, zones: [ZoneC] } }
         return names;
     };
     const std::pair<float, const char*> walk[] = {
-        {20, "AShared"}, {25, "ABShared"}, {30, "BShared"}, {60, "BShared"}, {30, "BShared"}, {25, "ABShared"},
-        {20, "AShared"}, {0, "AShared"},
+        {20, "AShared"}, {25, "ABShared"}, {30, "BShared"}, {60, "BShared"},
+        {30, "BShared"}, {25, "ABShared"}, {20, "AShared"}, {0, "AShared"},
     };
     for (const auto& [x, expected] : walk) {
         world.MoveTo({x, 0, 0});
@@ -98,8 +98,9 @@ TEST(Seasons, TurnAtASleepInABedroomOnceTheirTimeIsUp)
         {false, 11, 899, ForestHole_Bedroom, false},
     };
     for (const auto& [enabled, level, age, where, turns] : cases) {
-        SmallWorld world("", std::string("SeasonManager: { enableSeasons: ") +
-                                 (enabled ? "true" : "false") + ", winterForestScene: Snowfield }");
+        SmallWorld world("",
+                         std::string("SeasonManager: { enableSeasons: ") + (enabled ? "true" : "false")
+                             + ", winterForestScene: Snowfield }");
         Content::AddFile("scenes/Snowfield.yaml", "Snow: {}");
         int changes = 0;
         Managers::season->ChangeSeasonEvent.Subscribe(&world, [&] { ++changes; });

@@ -73,7 +73,12 @@ const Milestones& AllMilestones()
 std::string Census()
 {
     int objects = 0;
-    Scenes::Root().FindFirst([&](SceneObject&) { ++objects; return false; }, Inactive::Include);
+    Scenes::Root().FindFirst(
+        [&](SceneObject&) {
+            ++objects;
+            return false;
+        },
+        Inactive::Include);
     const struct mallinfo2 heap = mallinfo2();
     return fmt::format("level {}, {} objects in {}, {} MB allocated", Level(), objects, Scenes::ActiveName(),
                        (heap.uordblks + heap.hblkhd) >> 20);

@@ -178,8 +178,9 @@ void Senses::Shun(Vec3 place, float radius)
 
 bool Senses::IsShunned(Vec3 place) const
 {
-    return std::ranges::any_of(
-        shunned, [&](const Shunned& entry) { return entry.until > Time::Now() && Distance(entry.place, place) < entry.radius; });
+    return std::ranges::any_of(shunned, [&](const Shunned& entry) {
+        return entry.until > Time::Now() && Distance(entry.place, place) < entry.radius;
+    });
 }
 
 void Senses::ForgetOldScene()

@@ -117,6 +117,8 @@ private:
 
 TextLayout TextLayout::Fit(std::string_view utf8, Typeface typeface, float size, Vec2 room, Glyphs& glyphs)
 {
+    if (size <= 0)
+        return {};
     Wrapper wrapper(utf8, typeface, glyphs);
     for (;; size *= 0.95f) {
         TextLayout layout;

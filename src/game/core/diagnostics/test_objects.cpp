@@ -55,7 +55,8 @@ class TestMan3 : public Component {
             if (success)
                 Log::Info(fmt::format("{} {} {}", ter.f1, ter.i1, ter.s1));
         };
-        LoadSaveComponent::LoadSaveSubscribe({.vars = {"ter"}, .saveName = "TestMan3", .classInst = this, .loadEvent = onLoad});
+        LoadSaveComponent::LoadSaveSubscribe(
+            {.vars = {"ter"}, .saveName = "TestMan3", .classInst = this, .loadEvent = onLoad});
     }
 
     Tur ter;

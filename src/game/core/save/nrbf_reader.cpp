@@ -25,11 +25,15 @@ void Require(bool holds, const char* problem)
 /// Takes numbers and texts off the front of the bytes, never past their end.
 class Stream {
 public:
-    explicit Stream(std::string_view bytes) : rest(bytes) {}
+    explicit Stream(std::string_view bytes)
+        : rest(bytes)
+    {
+    }
 
     bool IsAtEnd() const { return rest.empty(); }
 
-    template <class T> T Take()
+    template <class T>
+    T Take()
     {
         T number;
         std::memcpy(&number, TakeBytes(sizeof number).data(), sizeof number);
@@ -108,7 +112,10 @@ struct Object {
 /// Reads every object into a table, then follows the references from the root.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : stream(bytes) {}
+    explicit Reader(std::string_view bytes)
+        : stream(bytes)
+    {
+    }
 
     SavedValue Read()
     {

@@ -57,7 +57,8 @@ public:
     }
 
 private:
-    template <class... T> void Put(T... numbers)
+    template <class... T>
+    void Put(T... numbers)
     {
         (bytes.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
     }

@@ -19,7 +19,10 @@ class ButtonMgr : public Component {
     bool IsOffered() const;
     void ShowAge();
 
-    void clickReward() { Constant::instance->openVideo([] { Log::Info("激励回调成功"); }); }
+    void clickReward()
+    {
+        Constant::instance->openVideo([] { Log::Info("激励回调成功"); });
+    }
     void more() { Constant::instance->moreGame(); }
     void clickYS() { Constant::instance->clickYS(); }
     void clickAge() { Constant::instance->clickAge(); }

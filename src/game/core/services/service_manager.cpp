@@ -6,6 +6,7 @@ REGISTER_COMPONENT(ServiceManager)
 
 void ServiceManager::Init()
 {
-    Load("ServiceManager", {"achievementsData", "storageResBrought", "curTPArrowCount", "isHouseRewarded", "curhouseEnterIUCCount",
+    Load("ServiceManager",
+         {"achievementsData", "storageResBrought", "curTPArrowCount", "isHouseRewarded", "curhouseEnterIUCCount",
           "curForestHoleArrowsCount", "curHouseEnterArrowCount"});
 }

@@ -42,7 +42,8 @@ void LanguageSetting::ChangeLanguage(SystemLanguage language)
     // The preference follows the choice, or the next panel to read it would undo the choice.
     if (Constant::IsOverseas()) {
         const bool isEnglish = language == SystemLanguage::English;
-        LocalizationManager::GetInstance().setLang(isEnglish ? LocalizationManager::english : LocalizationManager::chinese);
+        LocalizationManager::GetInstance().setLang(isEnglish ? LocalizationManager::english
+                                                             : LocalizationManager::chinese);
     }
     ChangeLanguageEvent.Raise();
 }

@@ -1,14 +1,15 @@
 #include "game/core/settings/setting_components.h"
 
-#include "engine/scene/reflection.h"
-#include "engine/system/application.h"
-#include "game/core/managers.h"
 #include "engine/graphics/terrain/terrain.h"
+#include "engine/scene/reflection.h"
 #include "engine/sound/listener.h"
+#include "engine/system/application.h"
 #include "engine/widgets/canvas.h"
+#include "game/core/managers.h"
 #include "game/player/player_manager.h"
 
-REGISTER_COMPONENT(UISizeSetting, VolumeSetting, GrassSetting, JoystickSetting, FpsSetting, MusicSetting, FrameRateUnlock)
+REGISTER_COMPONENT(UISizeSetting, VolumeSetting, GrassSetting, JoystickSetting, FpsSetting, MusicSetting,
+                   FrameRateUnlock)
 
 void UISizeSetting::OnCreate()
 {
@@ -59,7 +60,8 @@ void FpsSetting::OnCreate()
 void FpsSetting::ChangeFPS(float fps)
 {
     Managers::settings->curMaxFps = fps;
-    Application::Get().targetFrameRate = static_cast<int>(Lerp(static_cast<float>(minFps), static_cast<float>(maxFps), fps));
+    Application::Get().targetFrameRate =
+        static_cast<int>(Lerp(static_cast<float>(minFps), static_cast<float>(maxFps), fps));
 }
 
 void MusicSetting::OnCreate()

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(SettingsManager)
 
 void SettingsManager::Init()
 {
-    Load("SettingsManager", {"isLanguageDetected", "curLanguage", "curUISize", "curVolume", "curGrass", "curJoystickType", "curMaxFps",
+    Load("SettingsManager",
+         {"isLanguageDetected", "curLanguage", "curUISize", "curVolume", "curGrass", "curJoystickType", "curMaxFps",
           "curMusic"});
 }
 

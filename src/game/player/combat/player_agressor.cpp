@@ -1,9 +1,9 @@
 #include "game/player/combat/player_agressor.h"
 
 #include "engine/scene/reflection.h"
+#include "game/family/player_family_controller.h"
 #include "game/player/combat/player_damage_dealer.h"
 #include "game/player/damage_taker.h"
-#include "game/family/player_family_controller.h"
 #include "game/wildlife/ai_brain.h"
 
 #include <algorithm>

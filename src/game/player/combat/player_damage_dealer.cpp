@@ -7,11 +7,11 @@
 #include "engine/sound/sound_source.h"
 #include "game/core/input.h"
 #include "game/core/managers.h"
+#include "game/family/player_family_controller.h"
 #include "game/player/needs/player_damage_taker.h"
 #include "game/player/needs/player_eater.h"
 #include "game/player/player_manager.h"
 #include "game/ui/shop/skin_manager.h"
-#include "game/family/player_family_controller.h"
 #include "game/wildlife/ai_brain.h"
 
 REGISTER_COMPONENT(PlayerDamageDealer)

@@ -22,7 +22,10 @@ bool IsChildAt(int stage)
 /// Marry, which is only possible in summer.
 class GetSpouseQuest : public DeedQuest {
 public:
-    GetSpouseQuest() : DeedQuest(QuestId::GetSpouse, QuestEventType::GetSpouse) {}
+    GetSpouseQuest()
+        : DeedQuest(QuestId::GetSpouse, QuestEventType::GetSpouse)
+    {
+    }
 
     bool CanStart(int) const override
     {
@@ -33,7 +36,10 @@ public:
 /// Have a child. Further ones are suggested only now and then.
 class MakeChildQuest : public DeedQuest {
 public:
-    MakeChildQuest() : DeedQuest(QuestId::MakeChild, QuestEventType::MakeChild) {}
+    MakeChildQuest()
+        : DeedQuest(QuestId::MakeChild, QuestEventType::MakeChild)
+    {
+    }
 
     bool CanStart(int) const override
     {
@@ -54,7 +60,10 @@ private:
 /// Move the family from a plain nest to the upgraded one on the other side.
 class FamilyMigrationQuest : public DeedQuest {
 public:
-    FamilyMigrationQuest() : DeedQuest(QuestId::FamilyMigration, QuestEventType::FamilyMigration) {}
+    FamilyMigrationQuest()
+        : DeedQuest(QuestId::FamilyMigration, QuestEventType::FamilyMigration)
+    {
+    }
 
     bool CanStart(int) const override
     {
@@ -92,7 +101,10 @@ private:
 /// Gain as much of the spouse's love as the target says.
 class WalkWithWifeQuest : public WalkQuest {
 public:
-    WalkWithWifeQuest() : WalkQuest(QuestId::WalkWithWife) {}
+    WalkWithWifeQuest()
+        : WalkQuest(QuestId::WalkWithWife)
+    {
+    }
 
     bool CanStart(int) const override
     {
@@ -114,7 +126,10 @@ private:
 /// Gain 100 of the grown child's love, or see it leave home.
 class WalkWithChildQuest : public WalkQuest {
 public:
-    WalkWithChildQuest() : WalkQuest(QuestId::WalkWithChild) {}
+    WalkWithChildQuest()
+        : WalkQuest(QuestId::WalkWithChild)
+    {
+    }
 
     bool CanStart(int) const override
     {
@@ -136,7 +151,10 @@ private:
 /// Give the spouse a gift.
 class CareOfTheSpouseQuest : public DeedQuest {
 public:
-    CareOfTheSpouseQuest() : DeedQuest(QuestId::CareOfTheSpouse, QuestEventType::GiveGift) {}
+    CareOfTheSpouseQuest()
+        : DeedQuest(QuestId::CareOfTheSpouse, QuestEventType::GiveGift)
+    {
+    }
 
     bool CanStart(int) const override { return Managers::family->haveWife; }
 };
@@ -144,7 +162,10 @@ public:
 /// Give the baby so many meals, or enough for it to grow.
 class FeedChildQuest : public QuestBehaviour {
 public:
-    FeedChildQuest() : QuestBehaviour(QuestId::FeedChild) {}
+    FeedChildQuest()
+        : QuestBehaviour(QuestId::FeedChild)
+    {
+    }
 
     bool CanStart(int) const override { return Managers::family->haveChild && IsChildAt(FamilyManager::baby); }
 
@@ -163,7 +184,10 @@ private:
 /// Let the young child gain so much experience, or enough for it to grow up.
 class TeachChildQuest : public QuestBehaviour {
 public:
-    TeachChildQuest() : QuestBehaviour(QuestId::TeachChild) {}
+    TeachChildQuest()
+        : QuestBehaviour(QuestId::TeachChild)
+    {
+    }
 
     bool CanStart(int) const override { return IsChildAt(FamilyManager::learningChild); }
 

@@ -9,7 +9,11 @@
 /// Do one thing as many times as the target says.
 class TallyQuest : public QuestBehaviour {
 protected:
-    TallyQuest(QuestId questId, QuestEventType event) : QuestBehaviour(questId), counted(event) {}
+    TallyQuest(QuestId questId, QuestEventType event)
+        : QuestBehaviour(questId)
+        , counted(event)
+    {
+    }
 
 private:
     void EventProcessing(QuestEventType type, const QuestEventArgs&) final
@@ -35,16 +39,25 @@ private:
 };
 
 struct HuntingBugQuest : HuntingQuest {
-    HuntingBugQuest() : HuntingQuest(QuestId::HuntingSpider, QuestEventType::KillSpider) {}
+    HuntingBugQuest()
+        : HuntingQuest(QuestId::HuntingSpider, QuestEventType::KillSpider)
+    {
+    }
 };
 
 struct HuntingMouseQuest : HuntingQuest {
-    HuntingMouseQuest() : HuntingQuest(QuestId::HuntingMouse, QuestEventType::KillMouse) {}
+    HuntingMouseQuest()
+        : HuntingQuest(QuestId::HuntingMouse, QuestEventType::KillMouse)
+    {
+    }
 };
 
 /// Gnaw things in the cottage.
 struct RuiningQuest : TallyQuest {
-    RuiningQuest() : TallyQuest(QuestId::Ruining, QuestEventType::Ruining) {}
+    RuiningQuest()
+        : TallyQuest(QuestId::Ruining, QuestEventType::Ruining)
+    {
+    }
 
     bool CanStart(int) const override { return !Managers::player->IsPlayerInForest(); }
 };
@@ -52,7 +65,10 @@ struct RuiningQuest : TallyQuest {
 /// Make a predator give up its chase.
 class AngryPredatorQuest : public DeedQuest {
 public:
-    AngryPredatorQuest() : DeedQuest(QuestId::AngryPredator, QuestEventType::EnemyRetreat) {}
+    AngryPredatorQuest()
+        : DeedQuest(QuestId::AngryPredator, QuestEventType::EnemyRetreat)
+    {
+    }
 
     bool CanStart(int) const override { return Managers::player->levelingData.curLevel >= lvlToStart; }
 

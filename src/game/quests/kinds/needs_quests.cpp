@@ -13,7 +13,10 @@
 /// Eat until the satiety, in whole percent, reaches the target.
 class SatisfyHungerQuest : public QuestBehaviour {
 public:
-    SatisfyHungerQuest() : QuestBehaviour(QuestId::SatisfyHunger) {}
+    SatisfyHungerQuest()
+        : QuestBehaviour(QuestId::SatisfyHunger)
+    {
+    }
 
     bool CanStart(int) const override { return Satiety() <= satietyPercToStart; }
 
@@ -36,7 +39,10 @@ private:
 /// Drink once.
 class SatisfyThirstQuest : public DeedQuest {
 public:
-    SatisfyThirstQuest() : DeedQuest(QuestId::SatisfyThirst, QuestEventType::SatisfyThirst) {}
+    SatisfyThirstQuest()
+        : DeedQuest(QuestId::SatisfyThirst, QuestEventType::SatisfyThirst)
+    {
+    }
 
     bool CanStart(int) const override { return eater && eater->IsThirst(); }
 
@@ -56,7 +62,10 @@ private:
 /// Heal until the health, in percent, reaches the target.
 class CureQuest : public QuestBehaviour {
 public:
-    CureQuest() : QuestBehaviour(QuestId::Cure) {}
+    CureQuest()
+        : QuestBehaviour(QuestId::Cure)
+    {
+    }
 
     bool CanStart(int) const override { return Health() <= hpPercentToStart; }
 
@@ -78,7 +87,10 @@ private:
 /// Warm up until the heat, as a fraction, reaches the target.
 class GetWarmQuest : public QuestBehaviour {
 public:
-    GetWarmQuest() : QuestBehaviour(QuestId::GetWarm) {}
+    GetWarmQuest()
+        : QuestBehaviour(QuestId::GetWarm)
+    {
+    }
 
     bool CanStart(int) const override
     {
@@ -100,7 +112,10 @@ private:
 /// Sleep once.
 class GetSleepQuest : public DeedQuest {
 public:
-    GetSleepQuest() : DeedQuest(QuestId::GetSleep, QuestEventType::GetSleep) {}
+    GetSleepQuest()
+        : DeedQuest(QuestId::GetSleep, QuestEventType::GetSleep)
+    {
+    }
 
     bool CanStart(int) const override { return Managers::player->curCheerfulPercent <= cheerfulPercentToStart; }
 

@@ -18,7 +18,11 @@ public:
 
 protected:
     JourneyQuest(QuestId questId, LocationType side, int level)
-        : DeedQuest(questId, QuestEventType::ChangeLocation), destination(side), lvlToStart(level) {}
+        : DeedQuest(questId, QuestEventType::ChangeLocation)
+        , destination(side)
+        , lvlToStart(level)
+    {
+    }
 
 private:
     bool HasArrived() const { return HasAny(Managers::player->CurLocation(), destination); }
@@ -30,11 +34,17 @@ private:
 };
 
 struct HouseEnterQuest : JourneyQuest {
-    HouseEnterQuest() : JourneyQuest(QuestId::HouseEnter, Locations::houseSide, 5) {}
+    HouseEnterQuest()
+        : JourneyQuest(QuestId::HouseEnter, Locations::houseSide, 5)
+    {
+    }
 };
 
 struct VisitTheForest : JourneyQuest {
-    VisitTheForest() : JourneyQuest(QuestId::VisitTheForest, Locations::forestSide, 13) {}
+    VisitTheForest()
+        : JourneyQuest(QuestId::VisitTheForest, Locations::forestSide, 13)
+    {
+    }
 
     void StartQuest() override
     {
@@ -49,7 +59,11 @@ public:
     bool CanStart(int) const final { return !IsVisited(); }
 
 protected:
-    RoomQuest(QuestId questId, LocationType place) : DeedQuest(questId, QuestEventType::ChangeLocation), room(place) {}
+    RoomQuest(QuestId questId, LocationType place)
+        : DeedQuest(questId, QuestEventType::ChangeLocation)
+        , room(place)
+    {
+    }
 
 private:
     bool IsVisited() const { return HasAny(Managers::player->VisitedLocations(), room); }
@@ -59,15 +73,24 @@ private:
 };
 
 struct ForestHoleEnterQuest : RoomQuest {
-    ForestHoleEnterQuest() : RoomQuest(QuestId::ForestHoleEnter, LocationType::ForestHole_Lobby) {}
+    ForestHoleEnterQuest()
+        : RoomQuest(QuestId::ForestHoleEnter, LocationType::ForestHole_Lobby)
+    {
+    }
 };
 
 struct ForestHoleNestQuest : RoomQuest {
-    ForestHoleNestQuest() : RoomQuest(QuestId::ForestHoleNest, LocationType::ForestHole_Bedroom) {}
+    ForestHoleNestQuest()
+        : RoomQuest(QuestId::ForestHoleNest, LocationType::ForestHole_Bedroom)
+    {
+    }
 };
 
 struct ForestHoleStorageQuest : RoomQuest {
-    ForestHoleStorageQuest() : RoomQuest(QuestId::ForestHoleStorage, LocationType::ForestHole_Storage) {}
+    ForestHoleStorageQuest()
+        : RoomQuest(QuestId::ForestHoleStorage, LocationType::ForestHole_Storage)
+    {
+    }
 };
 
 /// The rooms can be seen in any order, so this chain goes on while any of them is left.
@@ -85,7 +108,10 @@ public:
 
 protected:
     ExploringQuest(QuestId questId, LocationType side)
-        : DeedQuest(questId, QuestEventType::ExploreArea), isInForest(side == LocationType::Forest) {}
+        : DeedQuest(questId, QuestEventType::ExploreArea)
+        , isInForest(side == LocationType::Forest)
+    {
+    }
 
 private:
     bool Counts(const QuestEventArgs& args) const final
@@ -98,16 +124,25 @@ private:
 };
 
 struct ExploringForestQuest : ExploringQuest {
-    ExploringForestQuest() : ExploringQuest(QuestId::ExploringForest, LocationType::Forest) {}
+    ExploringForestQuest()
+        : ExploringQuest(QuestId::ExploringForest, LocationType::Forest)
+    {
+    }
 };
 
 struct ExploringHouseQuest : ExploringQuest {
-    ExploringHouseQuest() : ExploringQuest(QuestId::ExploringHouse, LocationType::House) {}
+    ExploringHouseQuest()
+        : ExploringQuest(QuestId::ExploringHouse, LocationType::House)
+    {
+    }
 };
 
 /// Find one more gold cheese.
 struct GoldCheeseQuest : DeedQuest {
-    GoldCheeseQuest() : DeedQuest(QuestId::GoldCheese, QuestEventType::GoldCheese) {}
+    GoldCheeseQuest()
+        : DeedQuest(QuestId::GoldCheese, QuestEventType::GoldCheese)
+    {
+    }
 
     bool CanStart(int) const override { return Managers::items->CurGoldCheese() < Managers::items->MaxGoldCheese(); }
 };

@@ -5,12 +5,12 @@
 #include "engine/widgets/text.h"
 #include "game/core/managers.h"
 #include "game/core/save/load_save_manager.h"
+#include "game/family/player_child_keeper.h"
+#include "game/family/player_wife_keeper.h"
 #include "game/player/needs/player_damage_taker.h"
 #include "game/player/needs/player_sleeper.h"
 #include "game/world/burrow/builders.h"
 #include "game/world/burrow/sites.h"
-#include "game/family/player_child_keeper.h"
-#include "game/family/player_wife_keeper.h"
 #include "game/world/by_type.h"
 
 REGISTER_COMPONENT(ImportantEventsPanel)
@@ -23,10 +23,12 @@ void ImportantEventsPanel::OnPlayerSpawned(SceneObject& playerGO)
     Ref<PlayerNestBuilder> nestBuilder;
     Ref<PlayerWifeKeeper> wifeKeeper;
     Ref<PlayerChildKeeper> childKeeper;
-    if (!FindParts(playerGO, "ImportantEventsPanel", damageTaker, sleeper, holeBuilder, nestBuilder, wifeKeeper, childKeeper))
+    if (!FindParts(playerGO, "ImportantEventsPanel", damageTaker, sleeper, holeBuilder, nestBuilder, wifeKeeper,
+                   childKeeper))
         return;
     damageTaker->deadEvent.Subscribe(this, [this] { ShowAndSave(ImportantEventType::Death, dieInfoObj, DieEndEvent); });
-    sleeper->SleepEvent.Subscribe(this, [this] { ShowAndSave(ImportantEventType::Sleep, sleepInfoObj, SleepEndEvent); });
+    sleeper->SleepEvent.Subscribe(this,
+                                  [this] { ShowAndSave(ImportantEventType::Sleep, sleepInfoObj, SleepEndEvent); });
     holeBuilder->UpgradeEvent.Subscribe(this, &ImportantEventsPanel::OnBuilt);
     nestBuilder->UpgradeNestEvent.Subscribe(this, &ImportantEventsPanel::OnBuilt);
     wifeKeeper->GetWifeEvent.Subscribe(this, [this] { ShowWindow(ImportantEventType::MakeSpouse); });

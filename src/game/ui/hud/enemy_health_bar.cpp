@@ -1,8 +1,8 @@
 #include "engine/scene/reflection.h"
+#include "game/family/player_family_controller.h"
 #include "game/player/combat/player_agressor.h"
 #include "game/player/combat/player_damage_dealer.h"
 #include "game/player/damage_taker.h"
-#include "game/family/player_family_controller.h"
 #include "game/ui/hud/status_bar.h"
 
 /// The health of the animal that the mouse is fighting, for as long as there is one.
@@ -29,7 +29,8 @@ void EnemyHealthBar::OnInitializeUI()
 
 void EnemyHealthBar::OnPlayerSpawned(SceneObject& playerGO)
 {
-    if (Ref<PlayerFamilyController> famContr; FindParts(playerGO, "EnemyHealthBar", aggressor, damageDealer, famContr)) {
+    if (Ref<PlayerFamilyController> famContr;
+        FindParts(playerGO, "EnemyHealthBar", aggressor, damageDealer, famContr)) {
         aggressor->AggressionChangeEvent.Subscribe(this, &EnemyHealthBar::UpdateBarState);
         damageDealer->HitEnemyEvent.Subscribe(this, &EnemyHealthBar::OnEnemyHit);
         famContr->FollowerHitEnemyEvent.Subscribe(this, &EnemyHealthBar::UpdateBarVal);

@@ -1,7 +1,7 @@
 #include "game/ui/menu/loading_panel.h"
 
-#include "engine/scene/reflection.h"
 #include "engine/scene/process_state.h"
+#include "engine/scene/reflection.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
 #include "game/ui/menu/menu_buttons.h"

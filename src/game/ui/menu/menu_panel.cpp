@@ -38,7 +38,8 @@ void MenuPanel::UpdateLevel()
 
 void MenuPanel::UpdateGoldCheeseCount()
 {
-    goldCheeseCount->SetText(fmt::format("{} / {}", Managers::items->CurGoldCheese(), Managers::items->MaxGoldCheese()));
+    goldCheeseCount->SetText(
+        fmt::format("{} / {}", Managers::items->CurGoldCheese(), Managers::items->MaxGoldCheese()));
 }
 
 void MenuPanel::UpdateFoodCount()

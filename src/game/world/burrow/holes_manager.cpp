@@ -56,8 +56,8 @@ bool HolesManager::IsSound(std::string_view key) const
     }
     if (key == "buildingsUpgradeState") {
         return IsSoundList(buildingsUpgradeState, authored.buildings, [](const auto& saved, const auto& original) {
-            return saved.curUpgrade >= -1 && saved.curUpgrade <= saved.maxUpgrade &&
-                   saved.maxUpgrade == original.maxUpgrade;
+            return saved.curUpgrade >= -1 && saved.curUpgrade <= saved.maxUpgrade
+                && saved.maxUpgrade == original.maxUpgrade;
         });
     }
     return IsSoundList(repairableState, authored.nests, [](const auto& saved, const auto& original) {

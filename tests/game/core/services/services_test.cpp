@@ -39,7 +39,12 @@ TEST(HostBridge, OnlyTheLatestVideoIsRewardedAndOnlyWhenTheHostSaysSo)
 
 TEST(HostBridge, AnswersByItselfInTestModeAndWithoutAHost)
 {
-    const struct { bool isTest, hasHost; const char* channel; int age; bool offersVideo, rewardsAtOnce; } cases[] = {
+    const struct {
+        bool isTest, hasHost;
+        const char* channel;
+        int age;
+        bool offersVideo, rewardsAtOnce;
+    } cases[] = {
         {true, true, "none", 18, false, true},
         {false, false, "dorsan", 8, true, true},
         {false, true, "dorsan", 16, true, false},

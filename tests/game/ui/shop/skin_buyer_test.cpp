@@ -25,7 +25,8 @@ TEST(Skins, AreBoughtOnceWithFoodAndOnlyThenWorn)
     EXPECT_FALSE(Managers::skin->skinDresser->TryDressSkin(SkinType::Home));
 
     std::ranges::find(Managers::holes->buildingsUpgradeState, ConstructionType::House_Moneybag_Statue,
-                      &HolesManager::BuildingUpgradeState::type)->curUpgrade = 0;
+                      &HolesManager::BuildingUpgradeState::type)
+        ->curUpgrade = 0;
     EXPECT_TRUE(buyer.TryBuySkinFood(SkinType::Home));
     EXPECT_FALSE(buyer.TryBuySkinFood(SkinType::Home));
     EXPECT_EQ(Managers::holes->CurFood(), 74 - 37);
