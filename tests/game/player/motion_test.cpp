@@ -124,6 +124,24 @@ TEST(PlayerMove, JumpsLightlyAndNotAgainInTheAir)
     EXPECT_NEAR(Time::Now() - start, 0.8, 0.1);
 }
 
+TEST(PlayerMove, AJumpAndASwipeGoAsFarAtAnyFrameRate)
+{
+    for (const float rate : {12.0f, 30.0f, 144.0f}) {
+        SCOPED_TRACE(rate);
+        PlayerGame game;
+        Oskren::Input::isJumpPressed = true;
+        Touches::Begin(Touches::mouse, {100, 100});
+        float top = 0;
+        for (float frame = 0; frame <= rate; ++frame) {
+            Touches::Move(Touches::mouse, {100 + 360 * frame / rate, 100});
+            game.GetEngine().Frame(1 / rate);
+            top = std::max(top, game.Mouse().Position().y);
+        }
+        EXPECT_NEAR(top, 2, 0.05);
+        EXPECT_NEAR(game.Number("PlayerCameraPos.m_rotAngle"), 90, 1);
+    }
+}
+
 TEST(PlayerMove, RunsOverHillsWithoutHopsOrJitterAndStandsStillOnThem)
 {
     PlayerGame game(land, hills);

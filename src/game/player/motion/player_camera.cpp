@@ -87,10 +87,12 @@ void PlayerCameraPos::OnFrame()
 
 void PlayerCameraPos::UpdateOrbit()
 {
+    // A swipe is a distance, so it swings the view equally far at any frame rate, and not at all during a pause.
+    const float degreesPerPixel = rotAroundSpeed / 60 * Time::Scale();
     if (Oskren::Input::HorAxis() != 0 || Oskren::Input::VertAxis() != 0)
         m_rotAngle = Lerp(m_rotAngle, 0, rotAroundRestoreLerp * Time::Delta());
     else
-        m_rotAngle = std::remainder(m_rotAngle + Swipe() * rotAroundSpeed * Time::Delta(), 360.0f);
+        m_rotAngle = std::remainder(m_rotAngle + Swipe() * degreesPerPixel, 360.0f);
 }
 
 void PlayerCamera::OnCreate()

@@ -139,9 +139,11 @@ void PlayerMove::Fall()
         curVertSpeed = 0;
         realVertSpeed = 0;
     } else {
-        curVertSpeed = std::max(curVertSpeed + gravity * Time::Delta(), maxFallSpeed);
+        const float startSpeed = curVertSpeed;
+        curVertSpeed = std::max(startSpeed + gravity * Time::Delta(), maxFallSpeed);
         const Vec3 before = Position();
-        _charController->Move(Object().Up() * (curVertSpeed * Time::Delta()));
+        // By the frame's mean speed, or a slow machine would jump lower.
+        _charController->Move(Object().Up() * ((startSpeed + curVertSpeed) / 2 * Time::Delta()));
         realVertSpeed = Distance(before, Position());
     }
     _animator->SetFloat("vertSpeed", realVertSpeed);
