@@ -1,5 +1,6 @@
 // What a player sees and waits for, measured on the shipped scenes.
 
+#include "desktop/display.h"
 #include "desktop/render/gl.h"
 #include "engine/system/files.h"
 #include "game/core/managers.h"
@@ -48,13 +49,15 @@ void Frames(benchmark::State& state, const Spot& spot)
 {
     MeasuredGame game;
     game.Visit(spot);
-    const bool hasMouse = !Scenes::FindTagged("Player").empty();
+    float unusedAngle = 0;
+    float* cameraAngle = &unusedAngle;
+    if (!Scenes::FindTagged("Player").empty())
+        game.VisitField("PlayerCameraPos.m_rotAngle", [&](Value angle) { cameraAngle = &angle.As<float>(); });
     std::vector<double> milliseconds;
     DrawCount most;
     const double threadBefore = OwnThreadMilliseconds();
     for ([[maybe_unused]] auto iteration : state) {
-        if (hasMouse)
-            game.Run(fmt::format("set PlayerCameraPos.m_rotAngle {}", milliseconds.size() * 360.0 / framesPerTurn));
+        *cameraAngle = 360.0f * milliseconds.size() / framesPerTurn;
         milliseconds.push_back(game.ShowFrame());
         most = {std::max(most.triangles, DrawCount::Current().triangles),
                 std::max(most.calls, DrawCount::Current().calls)};
@@ -63,6 +66,7 @@ void Frames(benchmark::State& state, const Spot& spot)
     state.counters["longest ms"] = std::ranges::max(milliseconds);
     state.counters["main thread ms"] = (OwnThreadMilliseconds() - threadBefore) / milliseconds.size();
     state.counters["triangles"] = most.triangles;
+    state.counters["scene scale"] = game.GetDisplay().SceneShare();
     state.counters["calls"] = most.calls;
 }
 

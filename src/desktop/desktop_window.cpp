@@ -1,10 +1,10 @@
 #include "desktop/desktop_window.h"
 
+#include "desktop/heap.h"
 #include "engine/system/error.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <cstdlib>
 
@@ -21,10 +21,7 @@ const char* KindsOfDisplay()
 
 DesktopWindow::DesktopWindow(glm::ivec2 size, Showing showing)
 {
-    // The software driver frees and asks for megabytes every frame; handing them back to the system each time would
-    // make frames up to three times slower.
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    Heap::KeepFreed();
     try {
         Open(size, showing);
     } catch (...) {

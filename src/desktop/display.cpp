@@ -4,8 +4,11 @@
 #include "engine/graphics/camera.h"
 #include "engine/system/input.h"
 
+#include <chrono>
+
 Display::Display(glm::ivec2 size, DesktopWindow::Showing showing)
     : window(size, showing)
+    , mayShrinkScene(showing == DesktopWindow::Showing::OnScreen && Renderer::IsSoftware())
 {
 }
 
@@ -13,8 +16,12 @@ Display::~Display() = default;
 
 void Display::Present()
 {
-    Draw(SpritePictures::Patience::OneFrame);
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    Draw(SpritePictures::Patience::OneFrame, SceneShare());
     window.Swap();
+    if (mayShrinkScene)
+        sceneScale.NotePicture(duration<float, std::milli>(steady_clock::now() - start).count());
 }
 
 Bitmap Display::Capture()
@@ -23,7 +30,7 @@ Bitmap Display::Capture()
     const KeptTarget kept;
     const RenderTarget target(size.x, size.y);
     target.Bind();
-    Draw(SpritePictures::Patience::Endless);
+    Draw(SpritePictures::Patience::Endless, 1);
     // A window ignores what blending has left in the alpha channel, and so must a screenshot.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -32,12 +39,13 @@ Bitmap Display::Capture()
     return target.Read();
 }
 
-void Display::Draw(SpritePictures::Patience patience)
+void Display::Draw(SpritePictures::Patience patience, float sceneShare)
 {
     const Camera* camera = Camera::Main();
-    renderer.Begin(viewpoint || !camera ? viewpoint : camera->View(), Screen::Size(), showsGizmos);
+    renderer.Begin(viewpoint || !camera ? viewpoint : camera->View(), glm::ceil(Screen::Size() * sceneShare),
+                   showsGizmos);
     // The driver colours the scene in meanwhile.
     widgets.Prepare(patience);
-    renderer.Finish();
+    renderer.Finish(Screen::Size());
     widgets.Paint();
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/desktop_window.h"
 #include "desktop/render/renderer.h"
+#include "desktop/scene_scale.h"
 #include "desktop/widgets/widget_painter.h"
 #include "engine/graphics/viewpoint.h"
 
@@ -14,6 +15,9 @@ public:
     const DesktopWindow& GetWindow() const { return window; }
     Renderer& GetRenderer() { return renderer; }
 
+    /// Below 1 while the scene is drawn smaller than the window, to keep a slow machine smooth.
+    float SceneShare() const { return sceneScale.Share(); }
+
     /// Draws into the window.
     void Present();
     /// Draws into memory.
@@ -24,9 +28,11 @@ public:
     std::optional<Viewpoint> viewpoint;
 
 private:
-    void Draw(SpritePictures::Patience patience);
+    void Draw(SpritePictures::Patience patience, float sceneShare);
 
     DesktopWindow window;
+    bool mayShrinkScene;
+    SceneScale sceneScale;
     Renderer renderer;
     WidgetPainter widgets{renderer};
 };

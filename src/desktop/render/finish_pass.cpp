@@ -45,17 +45,33 @@ void main() {
 } // namespace
 
 FinishPass::FinishPass(bool smoothsEdges)
-    : program(vertexShader, std::string(smoothsEdges ? "#define SMOOTH 1" : "#define SMOOTH 0") + fragmentShader)
+    : smoothsEdges(smoothsEdges)
+    , smoothing(vertexShader, std::string("#define SMOOTH 1") + fragmentShader)
+    , copying(vertexShader, std::string("#define SMOOTH 0") + fragmentShader)
     , screen({2}, std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}}, std::vector<std::uint32_t>{0, 1, 2})
 {
 }
 
 void FinishPass::Draw(const Texture& scene, glm::ivec2 size) const
 {
-    SetSurfacing(Surfacing::OnTop, Sides::Both);
-    glDisable(GL_BLEND);
+    const ShaderProgram& program = smoothsEdges ? smoothing : copying;
     program.Use();
     program.Set("texel", {1.0f / Vec2(size), 0, 0});
+    Cover(scene, GL_NEAREST);
+}
+
+void FinishPass::DrawStretched(const Texture& scene) const
+{
+    copying.Use();
+    Cover(scene, GL_LINEAR);
+}
+
+void FinishPass::Cover(const Texture& scene, GLint filter) const
+{
+    SetSurfacing(Surfacing::OnTop, Sides::Both);
+    glDisable(GL_BLEND);
     scene.Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     screen.Draw();
 }

@@ -9,8 +9,13 @@ public:
     explicit FinishPass(bool smoothsEdges);
 
     void Draw(const Texture& scene, glm::ivec2 size) const;
+    /// For a scene smaller than the screen. Stretching blurs its edges enough.
+    void DrawStretched(const Texture& scene) const;
 
 private:
-    ShaderProgram program;
+    void Cover(const Texture& scene, GLint filter) const;
+
+    bool smoothsEdges;
+    ShaderProgram smoothing, copying;
     GpuMesh screen;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/system/error.h"
 
+#include <bit>
 #include <numeric>
 
 namespace {
@@ -109,12 +110,26 @@ Texture::Texture(const Bitmap& picture, Edges edges)
     SetFiltering(GL_LINEAR_MIPMAP_NEAREST, edges == Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+Texture::Texture(glm::ivec2 size, const std::function<Bitmap(int firstRow, int rows)>& paint)
+{
+    constexpr int rowsAtOnce = 256;
+    Bind();
+    const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    for (int row = 0; row < size.y; row += rowsAtOnce) {
+        const Bitmap strip = paint(row, rowsAtOnce);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.pixels.data());
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    SetFiltering(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+}
+
 Texture::Texture(int width, int height)
 {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    SetFiltering(GL_NEAREST, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    SetFiltering(GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
 void Texture::Bind(int unit) const

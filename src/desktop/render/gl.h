@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -64,7 +65,9 @@ public:
 
     /// Smoothly filtered, with smaller copies for the distance.
     explicit Texture(const Bitmap& picture, Edges edges = Edges::Stop);
-    /// An empty one to draw into, and to read pixel for pixel.
+    /// The same for a large picture, which is never in memory twice.
+    Texture(glm::ivec2 size, const std::function<Bitmap(int firstRow, int rows)>& paint);
+    /// An empty one to draw into.
     Texture(int width, int height);
 
     void Bind(int unit = 0) const;

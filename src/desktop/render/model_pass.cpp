@@ -172,6 +172,10 @@ void DrawOutsideOnly(const auto& draw)
 
 void ModelPass::Prepare(const std::set<MeshKind>& kinds)
 {
+    for (const MeshKind& kind : std::exchange(prepared, kinds)) {
+        if (!kinds.contains(kind))
+            meshes.erase(kind);
+    }
     std::vector<MeshKind> missing;
     std::ranges::copy_if(kinds, std::back_inserter(missing), [&](auto& kind) { return !meshes.contains(kind); });
     std::vector<std::optional<PackedMesh>> built(missing.size());
@@ -182,7 +186,7 @@ void ModelPass::Prepare(const std::set<MeshKind>& kinds)
 
 void ModelPass::Rehearse()
 {
-    const GpuMesh speck = Upload(PackedMesh({{Vertex()}, {0, 0, 0}}, false));
+    const GpuMesh speck = Upload(PackedMesh({{Vertex()}, {0, 0, 0}}));
     for (const bool isLamplit : {false, true}) {
         for (const auto& [isPosed, isBrushed] : {std::pair(false, false), {true, false}, {false, true}}) {
             const auto draw = [&] {

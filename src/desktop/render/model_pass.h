@@ -17,7 +17,8 @@ public:
     {
     }
 
-    /// Builds meshes on all cores, which would otherwise be built one by one as they come into view.
+    /// Builds meshes on all cores, which would otherwise be built one by one as they come into view, and frees
+    /// those that only the last call asked for.
     void Prepare(const std::set<MeshKind>& kinds);
     /// Draws nothing in every way there is. A driver may put off compiling until then, which would be a pause in play.
     void Rehearse();
@@ -35,6 +36,7 @@ private:
 
     const Texture& strokes;
     std::map<MeshKind, GpuMesh> meshes;
+    std::set<MeshKind> prepared;
     std::map<std::tuple<bool, bool, bool>, ShaderProgram> programs;
     GlName instanceBuffer{glGenBuffers, glDeleteBuffers};
 };

@@ -1,5 +1,6 @@
 #include "desktop/render/renderer.h"
 
+#include "desktop/heap.h"
 #include "desktop/render/atmosphere.h"
 #include "desktop/render/finish_pass.h"
 #include "desktop/render/grass_pass.h"
@@ -15,8 +16,6 @@
 #include "engine/graphics/viewpoint.h"
 #include "engine/scene/scenes.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -25,9 +24,7 @@ namespace {
 /// A graphics card smooths edges for next to nothing by taking several samples; a processor cannot afford to.
 int SamplesPerPixel()
 {
-    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool isSoftware = device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
-    return isSoftware ? 0 : 4;
+    return Renderer::IsSoftware() ? 0 : 4;
 }
 
 void Clear(Color color)
@@ -131,15 +128,16 @@ Renderer::Passes::Outdoors* Renderer::Passes::ActiveOutdoors(const LightSettings
 void Renderer::Passes::Prepare(const Viewpoint& view, const LightSettings& light)
 {
     outdoors.reset();
-    // What loading has freed would else count towards the peak, for other threads cannot use it again.
-    malloc_trim(0);
+    Heap::ReturnFreed();
     models.Prepare(MeshKind::AllInScene());
     atmosphere.Set(view, light);
     models.Rehearse();
     veils.Prepare();
-    malloc_trim(0);
+    Heap::ReturnFreed();
     if (const Outdoors* open = ActiveOutdoors(light))
         open->land.Rehearse();
+    Heap::ReturnFreed();
+    Heap::KeepFreed();
 }
 
 void Renderer::Passes::DrawScene(const Viewpoint& view, const LightSettings& light)
@@ -177,6 +175,12 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
+bool Renderer::IsSoftware()
+{
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
+}
+
 void Renderer::Begin(const std::optional<Viewpoint>& view, glm::ivec2 size, bool withGizmos)
 {
     if (!passes->scene || passes->scene->Size() != size)
@@ -195,16 +199,18 @@ void Renderer::Begin(const std::optional<Viewpoint>& view, glm::ivec2 size, bool
     glFlush();
 }
 
-void Renderer::Finish()
+void Renderer::Finish(glm::ivec2 size)
 {
     const Texture* picture = nullptr;
     {
         const KeptTarget screen;
         picture = &passes->scene->Resolve();
     }
-    const glm::ivec2 size = passes->scene->Size();
     glViewport(0, 0, size.x, size.y);
-    passes->finish.Draw(*picture, size);
+    if (size == passes->scene->Size())
+        passes->finish.Draw(*picture, size);
+    else
+        passes->finish.DrawStretched(*picture);
     glFlush();
 }
 

@@ -29,10 +29,13 @@ public:
     Renderer();
     ~Renderer();
 
+    /// Whether the processor draws, for want of a graphics card.
+    static bool IsSoftware();
+
     /// Starts on a picture of `size` pixels. Without a viewpoint there is only the background.
     void Begin(const std::optional<Viewpoint>& view, glm::ivec2 size, bool withGizmos = false);
-    /// Fills the bound framebuffer with it.
-    void Finish();
+    /// Fills the bound framebuffer with it, stretched if that is larger.
+    void Finish(glm::ivec2 size);
 
     // These two leave the bound framebuffer and the viewport as they were, but no other state.
     /// A square picture with a clear background.

@@ -16,10 +16,14 @@ namespace {
 
 constexpr std::chrono::milliseconds timePerFrame(8);
 constexpr int largestSize = 1024;
+/// Pictures of this size are kept only while they are shown.
+constexpr int bulkySize = 512;
 
 int SizeFor(const Sprite& sprite, int pixels)
 {
-    return sprite.overhead ? largestSize : std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, 32, largestSize)));
+    // Stretching a picture a little does not show, and may save three quarters of its pixels.
+    return sprite.overhead ? largestSize
+                           : std::bit_ceil(static_cast<unsigned>(std::clamp(pixels * 7 / 8, 32, largestSize)));
 }
 
 std::string SceneFor(const Sprite& sprite)
@@ -33,11 +37,18 @@ void SpritePictures::DrawMissing(const DrawList& list, Patience patience)
 {
     // A map of the land takes several frames' time, so it is drawn with the scene's first picture.
     if (std::exchange(lastScene, Scenes::ActiveName()) != Scenes::ActiveName() && Terrain::Active()) {
+        entries.remove_if([](const Entry& entry) { return entry.sprite.overhead.has_value(); });
         for (const Image* image : Scenes::FindComponents<Image>(Inactive::Include)) {
             if (image->sprite.overhead)
                 Require(image->sprite, largestSize);
         }
     }
+    entries.remove_if([&](const Entry& entry) {
+        const auto shows = [&](const DrawList::Batch& batch) {
+            return batch.source.sprite && *batch.source.sprite == entry.sprite;
+        };
+        return entry.size >= bulkySize && !entry.sprite.overhead && std::ranges::none_of(list.batches, shows);
+    });
     const auto deadline = std::chrono::steady_clock::now() + timePerFrame;
     for (const DrawList::Batch& batch : list.batches) {
         if (batch.source.sprite && (patience == Patience::Endless || std::chrono::steady_clock::now() < deadline))

@@ -12,6 +12,13 @@ namespace {
 constexpr float farClip = 1500;
 constexpr float overheadHeight = 500;
 
+/// Whether any of a box is on the inner side of a plane.
+bool Reaches(Vec4 side, Vec3 low, Vec3 high)
+{
+    const Vec4 innermost(side.x > 0 ? high.x : low.x, side.y > 0 ? high.y : low.y, side.z > 0 ? high.z : low.z, 1);
+    return glm::dot(side, innermost) > 0;
+}
+
 } // namespace
 
 Viewpoint::Viewpoint(Vec3 eye, Quat rotation, const Mat4& projection)
@@ -46,10 +53,12 @@ bool Viewpoint::Sees(Vec3 center, float radius) const
     return std::ranges::all_of(sides, [&](Vec4 side) { return glm::dot(side, Vec4(center, 1)) > -radius; });
 }
 
+bool Viewpoint::SeesBox(const Mat4& placing, Vec3 low, Vec3 high) const
+{
+    return std::ranges::all_of(sides, [&](Vec4 side) { return Reaches(side * placing, low, high); });
+}
+
 bool Viewpoint::SeesBox(Vec3 low, Vec3 high) const
 {
-    return std::ranges::all_of(sides, [&](Vec4 side) {
-        const Vec4 innermost(side.x > 0 ? high.x : low.x, side.y > 0 ? high.y : low.y, side.z > 0 ? high.z : low.z, 1);
-        return glm::dot(side, innermost) > 0;
-    });
+    return std::ranges::all_of(sides, [&](Vec4 side) { return Reaches(side, low, high); });
 }

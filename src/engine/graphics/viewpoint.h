@@ -24,6 +24,8 @@ public:
     bool Sees(Vec3 center, float radius) const;
     /// Whether any of an upright box may be in the picture.
     bool SeesBox(Vec3 low, Vec3 high) const;
+    /// The same for a box that has been moved, turned and scaled.
+    bool SeesBox(const Mat4& placing, Vec3 low, Vec3 high) const;
 
     Vec3 eye{0};
     Quat rotation = noRotation;

@@ -50,14 +50,15 @@ MeshKind::MeshKind(const Model& model, const Material& material, int detail, boo
     : model(&model)
     , recolouring(material.colors.empty() ? nullptr : &material)
     , detail(detail)
-    , isDivided(isLamplit && model.IsRigid() && model.Extent().Radius() > smallestDivided)
+    , isDivided(isLamplit && !material.halo && model.IsRigid() && model.Extent().Radius() > smallestDivided)
 {
 }
 
 PackedMesh MeshKind::Build() const
 {
-    if (recolouring)
-        return {model->Build(detail, recolouring->colors), isDivided};
-    // The model keeps what `MeshAt` builds. Shade needs its coarse meshes again, but the finest would only take room.
-    return {detail == 0 ? model->Build(0, {}) : model->MeshAt(detail), isDivided};
+    // Lamplight is worked out at the corners, so a wall needs more of them to show a pool of it. Larger rooms have
+    // lamps that reach further, and from afar fewer corners will do.
+    const float longestEdge = std::max(model->Extent().Radius() / 5, 5.0f) * static_cast<float>(1 + detail);
+    return PackedMesh(model->Build(detail, recolouring ? recolouring->colors : Palette()),
+                      isDivided ? std::optional(longestEdge) : std::nullopt);
 }

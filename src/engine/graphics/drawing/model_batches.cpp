@@ -50,6 +50,14 @@ int DetailFor(float radius, float distance)
     return gap < closeBy ? 0 : gap < closeBy * 2.3f ? 1 : 2;
 }
 
+/// The ball round a tree or a floor is far larger than the thing itself.
+bool SeesItsBox(const Viewpoint& view, const ModelRenderer& renderer)
+{
+    constexpr float roomToSway = 0.5f;
+    const MeshBounds& extent = renderer.GetModel()->Extent();
+    return view.SeesBox(renderer.Placed().matrix, extent.min - roomToSway, extent.max + roomToSway);
+}
+
 std::vector<Sighting> Sight(const Viewpoint& view)
 {
     const float viewDistance = Lighting::Settings().viewDistance;
@@ -65,7 +73,8 @@ std::vector<Sighting> Sight(const Viewpoint& view)
         const float range = std::min(usualRange * renderer->WornMaterial().sight, viewDistance + radius);
         const bool isInRange =
             view.isMap ? isStatic && radius > view.mapStyle.smallest : distance < range && radius > 0;
-        if (isInRange && view.Sees(center, isStatic ? radius : radius * 1.5f)) {
+        if (isInRange && view.Sees(center, isStatic ? radius : radius * 1.5f)
+            && (!isStatic || SeesItsBox(view, *renderer))) {
             const bool shrinks = !view.isMap && range < viewDistance;
             const float size = shrinks ? Ramp(range, range * 0.85f, distance) : view.mapStyle.modelScale;
             if (const float opacity = OpacityFor(*renderer, view); opacity > 0)

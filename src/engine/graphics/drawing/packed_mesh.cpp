@@ -90,12 +90,11 @@ PackedMesh::Corner Packed(const Vertex& vertex)
 
 } // namespace
 
-PackedMesh::PackedMesh(Mesh mesh, bool isLamplit)
+PackedMesh::PackedMesh(Mesh mesh, std::optional<float> longestEdge)
 {
     PutOuterFacesFirst(mesh);
-    // Larger rooms have lamps that reach further.
-    if (isLamplit)
-        Divider(mesh, std::max(mesh.Extent().Radius() / 6, 5.0f)).DivideAll();
+    if (longestEdge)
+        Divider(mesh, *longestEdge).DivideAll();
     corners.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices)
         corners.push_back(Packed(vertex));

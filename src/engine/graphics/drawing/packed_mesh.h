@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_precision.hpp>
 
+#include <optional>
+
 /// A mesh as the shaders read it: small, and in an order that is cheap to colour in.
 struct PackedMesh {
     struct Corner {
@@ -13,8 +15,8 @@ struct PackedMesh {
         glm::u8vec4 jointsAndWeight;
     };
 
-    /// Lamplight is worked out at the corners, so a mesh that is to show its pools has its long edges divided.
-    PackedMesh(Mesh mesh, bool isLamplit);
+    /// Longer edges are divided.
+    explicit PackedMesh(Mesh mesh, std::optional<float> longestEdge = {});
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;

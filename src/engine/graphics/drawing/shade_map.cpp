@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float texelsPerUnit = 4;
-constexpr float mostTexels = 2048;
+constexpr float mostTexels = 1700;
 constexpr int rowsPerBand = 256;
 /// Heights above the surface: a rug throws no shade, and only what is close above it darkens the ground.
 constexpr float flatBelow = 0.25f;
@@ -52,7 +52,8 @@ std::vector<std::uint8_t> BlurAndTurn(const std::vector<std::uint8_t>& from, int
 } // namespace
 
 struct ShadeMap::Caster {
-    const Mesh* mesh;
+    const Model* model;
+    int detail;
     Mat4 matrix;
     /// The rows that its shade may fall on.
     float firstRow, lastRow;
@@ -118,7 +119,7 @@ std::vector<ShadeMap::Caster> ShadeMap::Casters() const
         // Twice the radius, since the ground may fall away under it.
         const float reach = radius / texelSize.y + std::abs(Slant().y) * (above + 2 * radius);
         const float row = (center.z - surface.corner.y) / texelSize.y;
-        casters.push_back({&renderer->GetModel()->MeshAt(radius > 6 ? 1 : 2), matrix, row - reach, row + reach});
+        casters.push_back({renderer->GetModel().Get(), radius > 6 ? 1 : 2, matrix, row - reach, row + reach});
     }
     return casters;
 }
@@ -130,7 +131,7 @@ Vec2 ShadeMap::Slant() const
 
 void ShadeMap::Cast(const Caster& caster, Band band)
 {
-    const Mesh& mesh = *caster.mesh;
+    const Mesh& mesh = caster.model->MeshAt(caster.detail);
     // Each vertex as a texel of the map, with its height above the surface.
     std::vector<Vec3> points;
     for (const Vertex& vertex : mesh.vertices) {

@@ -62,12 +62,12 @@ GroundPicture::GroundPicture(const Terrain& terrain, const LightSettings& light)
 {
 }
 
-Bitmap GroundPicture::Paint() const
+Bitmap GroundPicture::Paint(int firstRow, int rows) const
 {
-    Bitmap pixels(shade.Width(), shade.Height());
+    Bitmap pixels(shade.Width(), std::min(rows, shade.Height() - firstRow));
     OnAllCores(pixels.height, [&](int y) {
         for (int x = 0; x < pixels.width; ++x)
-            pixels.At(x, y) = Bitmap::Pixel::Of(ColorOn(x, y));
+            pixels.At(x, y) = Bitmap::Pixel::Of(ColorOn(x, firstRow + y));
     });
     return pixels;
 }

@@ -16,7 +16,8 @@ public:
     static Bitmap Unshaded(const Terrain& terrain);
 
     /// The colour of the ground, and in alpha how bare it is. x runs to the right, and z grows from the first row on.
-    Bitmap Paint() const;
+    /// The whole is large, so it comes a few rows at a time.
+    Bitmap Paint(int firstRow, int rows) const;
     const ShadeMap& Shade() const { return shade; }
 
     // Places are the landscape's own.

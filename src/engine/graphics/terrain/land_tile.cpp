@@ -82,5 +82,5 @@ LandTile::Surface LandTile::Water() const
         if (isWet(0) || isWet(1) || isWet(rowLength) || isWet(rowLength + 1))
             AddCell(surface, corner, rowLength);
     }
-    return surface;
+    return surface.indices.empty() ? Surface() : surface;
 }

@@ -19,7 +19,7 @@ public:
     Rings(Box2 box, float radius, float pixel)
         : box(box)
         , radius(std::min(radius, box.ShorterSide() / 2))
-        , cornerPoints(radius > 0 ? 2 + static_cast<int>(1.8f * std::sqrt(this->radius / pixel)) : 1)
+        , cornerPoints(radius > 0 ? 2 + static_cast<int>(1.2f * std::sqrt(this->radius / pixel)) : 1)
     {
     }
 
