@@ -36,15 +36,20 @@ void Input::FireAchievementEvent(AchievementType type, const AchievementEventArg
     AchievementEvent.Raise(type, args);
 }
 
-void Input::Reset()
+void Input::ForgetPresses()
 {
-    isJumpPressed = isAttackPressed = isPickDropPressed = isEatPressed = isDrinkPressed = false;
-    isUpgradePressed = isNestUpgradePressed = isNestRepairPressed = isSleepPressed = isSleepAction = false;
+    isJumpPressed = isUndoPressed = isPickDropPressed = isEatPressed = isDrinkPressed = false;
+    isUpgradePressed = isNestUpgradePressed = isNestRepairPressed = isSleepPressed = false;
     isGetWifePressed = isMakeChildPressed = isSummonFamilyPressed = isGiveGiftPressed = isGiveFoodPressed = false;
     isMakeEatPressed = isMakeDrinkPressed = isMakeRuinPressed = false;
     isSummonWifePressed = isSummonChildPressed = isUnsummonPressed = false;
     isSceneChangePressed = isTeleportPressed = isRuinPressed = isDiggPressed = false;
-    IsQuestCancelPressed = isUndoPressed = false;
+}
+
+void Input::Reset()
+{
+    ForgetPresses();
+    isAttackPressed = isSleepAction = IsQuestCancelPressed = false;
     horAxis = vertAxis = 0;
     QuestEvent.Clear();
     AchievementEvent.Clear();

@@ -5,6 +5,7 @@
 #include "game/core/input.h"
 #include "game/core/managers.h"
 #include "game/core/services/service_manager.h"
+#include "game/player/actions/player_picker.h"
 #include "game/player/combat/player_agressor.h"
 #include "game/player/needs/player_damage_taker.h"
 #include "game/player/player_manager.h"
@@ -206,4 +207,29 @@ TEST(Hud, SleepStopsTheClockForAMomentAndSavesAtOnce)
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(game.IsShown("SleepAdvice"));
+}
+
+TEST(Hud, UnderThePauseWindowKeysDoNothingAndGreatMomentsWaitTheirTurn)
+{
+    HudGame game("Acorn: { extends: Corn, at: [0, 0, 1] }");
+    game.Run("wait 1\ntap PauseButton");
+    Input::isSleepAction = true;
+    game.The<ImportantEventsPanel>().ShowWindow(ImportantEventType::Death);
+    game.Run("key E\nwait 5");
+    EXPECT_FALSE(game.The<PlayerPicker>().IsItemPicked());
+    EXPECT_FALSE(game.IsShown("ImportantEventsWindow") || game.IsShown("GameWindow"));
+
+    game.Run("tap ResumeButton");
+    for (const char* advice : {"DeathAdvice", "SleepAdvice"})
+        EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown(advice) && !game.IsShown("GameWindow"); }, 5)) << advice;
+}
+
+TEST(Hud, WhatIsPressedWhileDyingIsNotDoneAfterTheRevival)
+{
+    HudGame game;
+    game.Wait(1);
+    game.The<PlayerDamageTaker>().TakeDamage(nullptr, 1000, false);
+    game.Run("tap JumpButton");
+    EXPECT_FALSE(game.WaitUntil([&] { return game.Mouse().Position().y > 1; }, 12));
+    EXPECT_FALSE(game.The<PlayerDamageTaker>().IsDead());
 }

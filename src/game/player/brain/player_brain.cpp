@@ -24,9 +24,20 @@ bool Take(bool& flag)
     return std::exchange(flag, false);
 }
 
+/// The brain runs on under a window that stops the clock, since the building windows give it orders.
+bool IsPaused()
+{
+    return Time::Scale() == 0;
+}
+
+bool WasStruck(const std::string& key)
+{
+    return Keys::WentDown(key) && !IsPaused();
+}
+
 bool Take(bool& flag, const std::string& key)
 {
-    return Take(flag) || Keys::WentDown(key);
+    return Take(flag) || WasStruck(key);
 }
 
 } // namespace
@@ -65,10 +76,11 @@ void PlayerBrain::MakeCommands()
 
 void PlayerBrain::OnFrame()
 {
+    // Or the door that a dying mouse was told to take would be taken by the revived one.
     if (_damageTaker->IsDead())
-        return;
+        return Input::ForgetPresses();
     // The button holds its flag for as long as it is pressed.
-    if (Input::isAttackPressed || Keys::WentDown(attackButtonCode))
+    if (Input::isAttackPressed || WasStruck(attackButtonCode))
         ExecuteCommand(*attackCommand);
     ReadMovement();
     ReadActions();
@@ -122,6 +134,8 @@ void PlayerBrain::ReadBuilding()
 
 void PlayerBrain::ReadSleep()
 {
+    if (IsPaused())
+        return;
     // A worn-out mouse keeps trying until it can.
     const bool wantsSleep = Take(Input::isSleepPressed) || Input::isSleepAction;
     if (wantsSleep && ExecuteCommand(*sleepCommand))

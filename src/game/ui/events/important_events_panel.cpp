@@ -26,9 +26,8 @@ void ImportantEventsPanel::OnPlayerSpawned(SceneObject& playerGO)
     if (!FindParts(playerGO, "ImportantEventsPanel", damageTaker, sleeper, holeBuilder, nestBuilder, wifeKeeper,
                    childKeeper))
         return;
-    damageTaker->deadEvent.Subscribe(this, [this] { ShowAndSave(ImportantEventType::Death, dieInfoObj, DieEndEvent); });
-    sleeper->SleepEvent.Subscribe(this,
-                                  [this] { ShowAndSave(ImportantEventType::Sleep, sleepInfoObj, SleepEndEvent); });
+    damageTaker->deadEvent.Subscribe(this, [this] { ShowAndSave(ImportantEventType::Death, DieEndEvent); });
+    sleeper->SleepEvent.Subscribe(this, [this] { ShowAndSave(ImportantEventType::Sleep, SleepEndEvent); });
     holeBuilder->UpgradeEvent.Subscribe(this, &ImportantEventsPanel::OnBuilt);
     nestBuilder->UpgradeNestEvent.Subscribe(this, &ImportantEventsPanel::OnBuilt);
     wifeKeeper->GetWifeEvent.Subscribe(this, [this] { ShowWindow(ImportantEventType::MakeSpouse); });
@@ -40,13 +39,9 @@ void ImportantEventsPanel::OnBuilt(const ConstructionSite& site)
     ShowWindow(site.upgradableBuilding->CurUpgrade() == 0 ? ImportantEventType::Build : ImportantEventType::Upgrade);
 }
 
-void ImportantEventsPanel::ShowAndSave(ImportantEventType type, Ref<SceneObject> advice, const Event<>& endEvent)
+void ImportantEventsPanel::ShowAndSave(ImportantEventType type, const Event<>& endEvent)
 {
-    advice->SetActive(true);
-    ShowWindow(type, [advice, &endEvent] {
-        endEvent.Raise();
-        advice->SetActive(false);
-    });
+    ShowWindow(type, [&endEvent] { endEvent.Raise(); });
     Managers::loadSave->SaveMain();
     Managers::loadSave->SaveBackup();
 }
@@ -56,6 +51,18 @@ void ImportantEventsPanel::ShowWindow(ImportantEventType type, std::function<voi
     const ImportantEvent* entry = FindByType(importantEvents, type);
     if (!entry)
         return endAction ? endAction() : void();
+    waiting.push_back({entry, std::move(endAction)});
+    ShowNext();
+}
+
+void ImportantEventsPanel::ShowNext()
+{
+    if (waiting.empty() || !gameWindow->IsOpened())
+        return;
+    auto [entry, endAction] = std::move(waiting.front());
+    waiting.pop_front();
+    sleepInfoObj->SetActive(entry->type == ImportantEventType::Sleep);
+    dieInfoObj->SetActive(entry->type == ImportantEventType::Death);
     importantEventsWindow->PauseTimeWhileOpen = entry->usePause;
     importantEventsWindow->Open();
     gameWindow->BackClose(false);

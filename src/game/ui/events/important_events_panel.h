@@ -4,6 +4,8 @@
 #include "game/core/text/locale.h"
 #include "game/ui/hud/player_binding.h"
 
+#include <deque>
+
 class ConstructionSite;
 class Image;
 class Text;
@@ -27,13 +29,21 @@ public:
     Event<> SleepEndEvent;
     Event<> DieEndEvent;
 
-    /// For a type without an entry there is nothing to show, and the end action runs at once.
+    /// Waits while any window but the game's is open. For a type without an entry there is nothing to show, and the
+    /// end action runs at once.
     void ShowWindow(ImportantEventType type, std::function<void()> endAction = {});
 
 private:
+    struct Showing {
+        const ImportantEvent* entry;
+        std::function<void()> endAction;
+    };
+
+    void OnLateFrame() override { ShowNext(); }
+    void ShowNext();
     void OnPlayerSpawned(SceneObject& playerGO) override;
     void OnBuilt(const ConstructionSite& site);
-    void ShowAndSave(ImportantEventType type, Ref<SceneObject> advice, const Event<>& endEvent);
+    void ShowAndSave(ImportantEventType type, const Event<>& endEvent);
     Routine CloseAfter(float duration, std::function<void()> endAction);
 
     Ref<Window> gameWindow, importantEventsWindow;
@@ -42,4 +52,6 @@ private:
     Ref<Image> pictureImg;
     Ref<SceneObject> sleepInfoObj, dieInfoObj;
     FIELDS(gameWindow, importantEventsWindow, importantEvents, infoText, pictureImg, sleepInfoObj, dieInfoObj)
+
+    std::deque<Showing> waiting;
 };
