@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -189,8 +190,9 @@ void ModelPass::Rehearse()
     const GpuMesh speck = Upload(PackedMesh({{Vertex()}, {0, 0, 0}}));
     for (const bool isLamplit : {false, true}) {
         for (const auto& [isPosed, isBrushed] : {std::pair(false, false), {true, false}, {false, true}}) {
+            const auto& program = ProgramFor(isPosed, isBrushed, isLamplit);
             const auto draw = [&] {
-                ProgramFor(isPosed, isBrushed, isLamplit).Use();
+                program.Use();
                 speck.Bind();
                 BindInstances({{Mat4(1), Vec4(1), 0, 1}});
                 speck.Draw();

@@ -69,7 +69,7 @@ void SpritePictures::Require(const Sprite& sprite, int pixels)
 {
     const int size = SizeFor(sprite, pixels);
     if (!Find(sprite, pixels))
-        entries.emplace_back(sprite, SceneFor(sprite), size, Texture(Draw(sprite, size)));
+        entries.push_back({sprite, SceneFor(sprite), size, Texture(Draw(sprite, size))});
 }
 
 Bitmap SpritePictures::Draw(const Sprite& sprite, int size) const

@@ -18,7 +18,7 @@ public:
     /// Safe on any thread.
     PackedMesh Build() const;
 
-    auto operator<=>(const MeshKind&) const = default;
+    auto operator<=>(const MeshKind&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     const Model* model;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -56,10 +57,10 @@ private:
         const auto edgeFrom = [&](int corner) {
             return Distance(mesh.vertices[face[corner]].position, mesh.vertices[face[(corner + 1) % 3]].position);
         };
-        const int longest = std::ranges::max({0, 1, 2}, {}, edgeFrom);
+        const int longest = std::max({0, 1, 2}, [&](int a, int b) { return edgeFrom(a) < edgeFrom(b); });
         if (!(edgeFrom(longest) > longestEdge))
             return mesh.AddTriangle(face[0], face[1], face[2]);
-        std::ranges::rotate(face, face.begin() + longest);
+        std::rotate(face.begin(), face.begin() + longest, face.end());
         const std::uint32_t middle = MiddleOf(face[0], face[1]);
         Add({face[0], middle, face[2]});
         Add({middle, face[1], face[2]});
