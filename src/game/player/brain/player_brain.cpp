@@ -110,7 +110,7 @@ void PlayerBrain::ReadActions()
     if (Take(Input::isDrinkPressed))
         ExecuteCommand(*drinkCommand);
     ReadFamily();
-    if (Take(Input::isSceneChangePressed))
+    if (Take(Input::isSceneChangePressed) && !IsPaused())
         _teleporter->TryChangeScene();
     if (Take(Input::isRuinPressed))
         ExecuteCommand(*ruinCommand);
