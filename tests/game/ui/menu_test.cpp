@@ -153,7 +153,10 @@ TEST(Menu, TheGameSavesByItselfAtABurrowsDoorButNotBetweenItsRooms)
     Managers::player->PlayerSpawnEvent.Raise(teleporter.Object());
     game.Run("set Autosaver.autosaveInterval 0");
     teleporter.ChangeLoc(LocationType::ForestHole_Lobby);
+    EXPECT_EQ(game.CountLogged("Save (MainFile)"), 0) << "not in the middle of whatever led through the door";
+    game.Frame();
     teleporter.ChangeLoc(LocationType::ForestHole_Storage);
+    game.Frame();
     EXPECT_EQ(game.CountLogged("Save (MainFile)"), 1);
 }
 

@@ -22,6 +22,13 @@ void Autosaver::OnFrame()
         CurAutosaveCooldown += Time::Delta();
 }
 
+// A window opens in the middle of a deed. Saved then, a wedding would lack its achievement, and there is no second one.
+void Autosaver::OnLateFrame()
+{
+    if (std::exchange(isSaveAsked, false))
+        Managers::loadSave->SaveMain();
+}
+
 void Autosaver::OnPlayerSpawned(SceneObject& player)
 {
     if (PlayerTeleporter* playerTP = player.GetComponent<PlayerTeleporter>()) {
@@ -47,5 +54,5 @@ void Autosaver::SaveIfDue()
     if (CurAutosaveCooldown < autosaveInterval)
         return;
     CurAutosaveCooldown = 0;
-    Managers::loadSave->SaveMain();
+    isSaveAsked = true;
 }

@@ -7,6 +7,7 @@
 class Autosaver : public Component {
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnPlayerSpawned(SceneObject& player);
     void OnWindowChanged(bool isOpened);
     void OnChangeLocation(LocationType previous, LocationType next);
@@ -17,4 +18,6 @@ class Autosaver : public Component {
     float CurAutosaveCooldown = 0;
     LocationType outsideMask = Locations::outside;
     FIELDS(canvas, autosaveInterval, CurAutosaveCooldown, outsideMask)
+
+    bool isSaveAsked = false;
 };
