@@ -7,9 +7,7 @@
 
 namespace {
 
-/// A software driver places triangles on the caller's thread and colours them in on others, but sets those to work
-/// only when told. Telling it every so often lets the two go on side by side.
-constexpr int trianglesPerFlush = 16000;
+constexpr int trianglesPerPortion = 28000;
 
 GlName Compile(GLenum stage, const std::string& body)
 {
@@ -54,6 +52,20 @@ DrawCount& DrawCount::Current()
 {
     static DrawCount count;
     return count;
+}
+
+void DrawCount::Add(int drawnTriangles)
+{
+    ++calls;
+    triangles += drawnTriangles;
+    if (triangles - handedOver > trianglesPerPortion)
+        HandOver();
+}
+
+void DrawCount::HandOver()
+{
+    handedOver = triangles;
+    awaitsPortions ? glFinish() : glFlush();
 }
 
 GlName::GlName(void (*generate)(GLsizei, GLuint*), Free free)
@@ -172,11 +184,7 @@ void GpuMesh::DrawPart(int firstIndex, int count, int instances) const
     Bind();
     const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
-    const int before = DrawCount::Current().triangles;
-    DrawCount::Current().triangles += count / 3 * instances;
-    if (before / trianglesPerFlush != DrawCount::Current().triangles / trianglesPerFlush)
-        glFlush();
-    ++DrawCount::Current().calls;
+    DrawCount::Current().Add(count / 3 * instances);
 }
 
 void GpuMesh::DrawVertices(GLenum mode, int count) const
@@ -185,8 +193,7 @@ void GpuMesh::DrawVertices(GLenum mode, int count) const
         return;
     Bind();
     glDrawArrays(mode, 0, count);
-    DrawCount::Current().triangles += mode == GL_TRIANGLES ? count / 3 : 0;
-    ++DrawCount::Current().calls;
+    DrawCount::Current().Add(mode == GL_TRIANGLES ? count / 3 : 0);
 }
 
 RenderTarget::RenderTarget(int width, int height, int samples)

@@ -16,8 +16,17 @@
 struct DrawCount {
     static DrawCount& Current();
 
+    /// Counts a call, and hands over every so often.
+    void Add(int drawnTriangles);
+    /// A software driver places triangles on the caller's thread and colours them in on others, but sets those to work
+    /// only when told. Telling it in portions lets the two go on side by side.
+    void HandOver();
+
     int triangles = 0;
     int calls = 0;
+    int handedOver = 0;
+    /// For pictures that are drawn once: portions that queue up hold on to their memory long after.
+    bool awaitsPortions = false;
 };
 
 /// The name of one OpenGL object.

@@ -49,7 +49,7 @@ public:
     Bitmap Picture() const { return scale == 2 ? target.Read().Halved() : target.Read(); }
 
 private:
-    DrawCount screenCount = DrawCount::Current();
+    DrawCount screenCount = std::exchange(DrawCount::Current(), {.awaitsPortions = true});
     KeptTarget kept;
     int scale;
     RenderTarget target;
@@ -136,6 +136,7 @@ void Renderer::Passes::Prepare(const Viewpoint& view, const LightSettings& light
     Heap::ReturnFreed();
     if (const Outdoors* open = ActiveOutdoors(light))
         open->land.Rehearse();
+    glFinish();
     Heap::ReturnFreed();
     Heap::KeepFreed();
 }
@@ -153,7 +154,7 @@ void Renderer::Passes::DrawScene(const Viewpoint& view, const LightSettings& lig
         open->grass.Draw(view, *open->land.Source(), open->land.Picture(), WalkerAmong(visible.movers));
     if (open)
         open->land.DrawLand(view, light.viewDistance);
-    glFlush();
+    DrawCount::Current().HandOver();
     if (light.sky && !view.isMap)
         sky.Draw(*light.sky);
 
@@ -196,7 +197,7 @@ void Renderer::Begin(const std::optional<Viewpoint>& view, glm::ivec2 size, bool
     passes->DrawScene(*view, Lighting::Settings());
     if (withGizmos)
         passes->veils.DrawGizmos(GizmoLines::OfScene());
-    glFlush();
+    DrawCount::Current().HandOver();
 }
 
 void Renderer::Finish(glm::ivec2 size)
