@@ -28,13 +28,6 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-double OwnThreadMilliseconds()
-{
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
-}
-
 /// The pace of the slowest stretch of frames.
 double LeastFramesPerSecond(std::span<const double> milliseconds)
 {

@@ -38,6 +38,13 @@ Driver::Options WindowIf(bool isWanted)
 
 } // namespace
 
+double OwnThreadMilliseconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
 std::span<const Spot> Spot::All()
 {
     return spots;

@@ -35,6 +35,9 @@ private:
     bool isDrawn;
 };
 
+/// The processor time that this thread has had, which other programs on the machine change little.
+double OwnThreadMilliseconds();
+
 template <class Work>
 double MillisecondsOf(Work work)
 {

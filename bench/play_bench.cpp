@@ -26,6 +26,7 @@ public:
     {
         state.counters["longest ms"] = longest;
         state.counters["frames over 50 ms"] = lateFrames;
+        state.counters["most main thread ms"] = mostWork;
     }
 
 private:
@@ -38,7 +39,10 @@ private:
         }
         const auto now = std::chrono::steady_clock::now();
         const double took = std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count();
+        const double workedBefore = std::exchange(workedSoFar, OwnThreadMilliseconds());
+        const double worked = workedSoFar - workedBefore;
         if (!isNewScene) {
+            mostWork = std::max(mostWork, worked);
             longest = std::max(longest, took);
             lateFrames += took > 50;
         }
@@ -49,6 +53,8 @@ private:
     int frames = 0;
     std::string scene;
     std::chrono::steady_clock::time_point last;
+    double workedSoFar = 0;
+    double mostWork = 0;
     double longest = 0;
     int lateFrames = 0;
 };
@@ -60,6 +66,21 @@ void OpenWindow(benchmark::State& state, const char* scene, const char* button)
     const Watcher& watcher = Watcher::Of(game, 1);
     for ([[maybe_unused]] auto iteration : state)
         game.Run(fmt::format("wait 0.1\ntap {}\nwait 0.5", button));
+    watcher.Report(state);
+}
+
+/// The pages that a new player's first step brings up, each with a large picture.
+void OpenHelp(benchmark::State& state)
+{
+    MeasuredGame game;
+    game.Enter("ForestSummer");
+    const Watcher& watcher = Watcher::Of(game, 1);
+    for ([[maybe_unused]] auto iteration : state) {
+        game.Run("wait 0.6\nkey W 0.3\nwait 0.6");
+        while (game.Target("HelpNext", Inactive::Include).IsActive())
+            game.Run("tap HelpNext\nwait 0.3");
+        game.Run("tap HelpClose");
+    }
     watcher.Report(state);
 }
 
@@ -82,6 +103,7 @@ BENCHMARK_CAPTURE(OpenWindow, Map, "ForestSummer", "MapButton")->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, Shop, "ForestSummer", "ShopButton")->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, Pause, "ForestSummer", "PauseButton")->Apply(Once);
 BENCHMARK_CAPTURE(OpenWindow, Settings, "Menu", "SettingsButton")->Apply(Once);
+BENCHMARK(OpenHelp)->Name("OpenWindow/Help")->Apply(Once);
 BENCHMARK(Playing)->Apply(Once);
 
 } // namespace

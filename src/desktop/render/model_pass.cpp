@@ -182,7 +182,12 @@ void ModelPass::Prepare(const std::set<MeshKind>& kinds)
     std::vector<std::optional<PackedMesh>> built(missing.size());
     OnAllCores(static_cast<int>(missing.size()), [&](int index) { built[index] = missing[index].Build(); });
     for (std::size_t index = 0; index < missing.size(); ++index)
-        meshes.emplace(missing[index], Upload(*std::exchange(built[index], {})));
+        Adopt(missing[index], *std::exchange(built[index], {}));
+}
+
+void ModelPass::Adopt(const MeshKind& kind, const PackedMesh& mesh)
+{
+    meshes.emplace(kind, Upload(mesh));
 }
 
 void ModelPass::Rehearse()

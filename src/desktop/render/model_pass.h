@@ -20,6 +20,8 @@ public:
     /// Builds meshes on all cores, which would otherwise be built one by one as they come into view, and frees
     /// those that only the last call asked for.
     void Prepare(const std::set<MeshKind>& kinds);
+    /// Takes a mesh that the caller has had to build anyway.
+    void Adopt(const MeshKind& kind, const PackedMesh& mesh);
     /// Draws nothing in every way there is. A driver may put off compiling until then, which would be a pause in play.
     void Rehearse();
 

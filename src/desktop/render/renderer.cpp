@@ -8,6 +8,7 @@
 #include "desktop/render/sky_pass.h"
 #include "desktop/render/terrain_pass.h"
 #include "desktop/render/veil_pass.h"
+#include "engine/graphics/drawing/packed_mesh.h"
 #include "engine/graphics/drawing/patterns.h"
 #include "engine/graphics/gizmo.h"
 #include "engine/graphics/lighting.h"
@@ -63,17 +64,18 @@ Vec3 WalkerAmong(const std::vector<const ModelRenderer*>& movers)
 }
 
 /// The view from the asked direction that the posed model just fills.
-Viewpoint Framing(const PortraitRequest& request)
+Viewpoint Framing(const PortraitRequest& request, const PackedMesh& mesh)
 {
     constexpr float fieldOfView = 18, margin = 1.08f;
     const Quat rotation = Euler({request.pitch, request.yaw + 180, 0});
     std::vector<Vec3> points;
     Vec3 low(1e9f), high(-1e9f);
-    for (const Vertex& vertex : request.model->Assemble(request.detail, {}).vertices) {
+    for (const PackedMesh::Corner& vertex : mesh.corners) {
         const auto moved = [&](int joint) {
-            return Vec3(request.pose[vertex.joints[joint]] * Vec4(vertex.position, 1));
+            return Vec3(request.pose[vertex.jointsAndWeight[joint]] * Vec4(vertex.position, 1));
         };
-        const Vec3 posed = request.pose.empty() ? vertex.position : Lerp(moved(0), moved(1), vertex.weight);
+        const float weight = vertex.jointsAndWeight.z / 255.0f;
+        const Vec3 posed = request.pose.empty() ? vertex.position : Lerp(moved(0), moved(1), weight);
         points.push_back(Inverse(rotation) * posed);
         low = glm::min(low, points.back());
         high = glm::max(high, points.back());
@@ -219,6 +221,9 @@ Bitmap Renderer::Portrait(const PortraitRequest& request)
 {
     static const Material plain;
     const Material& material = request.material ? *request.material : plain;
+    const MeshKind kind(*request.model, material, request.detail, false);
+    const PackedMesh mesh = kind.Build();
+    passes->models.Adopt(kind, mesh);
     VisibleModels alone;
     alone.batches.push_back({.model = request.model,
                              .material = &material,
@@ -235,7 +240,7 @@ Bitmap Renderer::Portrait(const PortraitRequest& request)
 
     const Easel easel(request.size);
     Clear({0, 0, 0, 0});
-    passes->atmosphere.Set(Framing(request), light);
+    passes->atmosphere.Set(Framing(request, mesh), light);
     passes->models.DrawSolid(alone, request.pose.empty() ? ModelPass::Posing::AtRest : ModelPass::Posing::Posed);
     passes->models.DrawSeeThrough(alone);
     return easel.Picture();

@@ -82,6 +82,8 @@ const MeshBounds& Model::Extent() const
 Mesh Model::Build(int detail, const Palette& colors) const
 {
     Mesh mesh = Assemble(detail, colors);
+    if (detail == 0 && colors.empty())
+        std::call_once(measuring, [&] { extent = mesh.Extent(); });
     for (Vertex& vertex : mesh.vertices)
         vertex.color = IsPainted(vertex) ? glm::min(vertex.color, 1.f) : Vec3(1);
     BakeOcclusion(mesh, occlusion);

@@ -56,9 +56,9 @@ MeshKind::MeshKind(const Model& model, const Material& material, int detail, boo
 
 PackedMesh MeshKind::Build() const
 {
+    Mesh mesh = model->Build(detail, recolouring ? recolouring->colors : Palette());
     // Lamplight is worked out at the corners, so a wall needs more of them to show a pool of it. Larger rooms have
     // lamps that reach further, and from afar fewer corners will do.
     const float longestEdge = std::max(model->Extent().Radius() / 5, 5.0f) * static_cast<float>(1 + detail);
-    return PackedMesh(model->Build(detail, recolouring ? recolouring->colors : Palette()),
-                      isDivided ? std::optional(longestEdge) : std::nullopt);
+    return PackedMesh(std::move(mesh), isDivided ? std::optional(longestEdge) : std::nullopt);
 }

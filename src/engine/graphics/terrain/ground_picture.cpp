@@ -11,8 +11,8 @@ namespace {
 std::vector<Vec4> MixPaints(const Landscape& land)
 {
     const HeightGrid& grid = land.Grid();
-    std::vector<Vec4> colors;
-    for (std::size_t point = 0; point < grid.heights.size(); ++point) {
+    std::vector<Vec4> colors(grid.heights.size());
+    const auto mixAt = [&](int point) {
         const Vec2 place = Vec2(point % grid.columns, point / grid.columns) * grid.spacing;
         const float patch = Ramp(-0.4f, 0.4f, LayeredNoise(place / 13.0f, 3));
         Vec4 sum(0);
@@ -23,8 +23,12 @@ std::vector<Vec4> MixPaints(const Landscape& land)
             sum += weight * Vec4(glm::mix(look.color.Rgb(), look.patches.value_or(look.color).Rgb(), patch), look.bare);
             weights += weight;
         }
-        colors.push_back(sum / weights * Vec4(Vec3(1 + 0.03f * PlaneNoise(place / 3.1f, 7)), 1));
-    }
+        colors[point] = sum / weights * Vec4(Vec3(1 + 0.03f * PlaneNoise(place / 3.1f, 7)), 1);
+    };
+    OnAllCores(grid.rows, [&](int row) {
+        for (int column = 0; column < grid.columns; ++column)
+            mixAt(row * grid.columns + column);
+    });
     return colors;
 }
 
