@@ -120,7 +120,7 @@ ModelBatch BatchFor(const Sighting& sighting, const Viewpoint& view, const std::
     const ModelRenderer::Placement& placed = renderer.Placed();
     const Material& material = renderer.WornMaterial();
     const Vec3 scale = renderer.Object().World().scale;
-    const int detail = view.isMap ? 2 : DetailFor(placed.radius, sighting.distance);
+    const int detail = view.isMap ? 1 : DetailFor(placed.radius, sighting.distance);
     const bool isLarge = renderer.GetModel()->Extent().Radius() > smallestBrushed;
     const auto reaches = [&](const LampLight& lamp) {
         return Distance(lamp.position, placed.center) < lamp.range + placed.radius;
