@@ -250,7 +250,11 @@ Bitmap Renderer::Overhead(Vec2 low, Vec2 high, int size, MapStyle style)
 {
     LightSettings light = Lighting::Settings();
     light.fog = false;
+    // This is the moment at which the game needs the most memory.
+    Heap::ReturnFreed();
     const Easel easel(size);
     passes->DrawScene(Viewpoint::Overhead(low, high, style), light);
+    Heap::ReturnFreed();
+    Heap::KeepFreed();
     return easel.Picture();
 }

@@ -42,6 +42,7 @@ Landscape::Landscape(const Node& description)
 
     for (std::size_t point = 0; point < pointCount; ++point)
         waterDepths.push_back(waterLevels[point] ? *waterLevels[point] - grid.heights[point] : dryDepth);
+    waterLevels = decltype(waterLevels)();
 }
 
 std::size_t Landscape::PaintIndex(const Node& name) const
