@@ -36,20 +36,15 @@ void Input::FireAchievementEvent(AchievementType type, const AchievementEventArg
     AchievementEvent.Raise(type, args);
 }
 
-void Input::ForgetPresses()
+void Input::Reset()
 {
-    isJumpPressed = isUndoPressed = isPickDropPressed = isEatPressed = isDrinkPressed = false;
-    isUpgradePressed = isNestUpgradePressed = isNestRepairPressed = isSleepPressed = false;
+    isJumpPressed = isAttackPressed = isPickDropPressed = isEatPressed = isDrinkPressed = false;
+    isUpgradePressed = isNestUpgradePressed = isNestRepairPressed = isSleepPressed = isSleepAction = false;
     isGetWifePressed = isMakeChildPressed = isSummonFamilyPressed = isGiveGiftPressed = isGiveFoodPressed = false;
     isMakeEatPressed = isMakeDrinkPressed = isMakeRuinPressed = false;
     isSummonWifePressed = isSummonChildPressed = isUnsummonPressed = false;
     isSceneChangePressed = isTeleportPressed = isRuinPressed = isDiggPressed = false;
-}
-
-void Input::Reset()
-{
-    ForgetPresses();
-    isAttackPressed = isSleepAction = IsQuestCancelPressed = false;
+    IsQuestCancelPressed = isUndoPressed = false;
     horAxis = vertAxis = 0;
     QuestEvent.Clear();
     AchievementEvent.Clear();

@@ -52,8 +52,6 @@ public:
     static void FireQuestEvent(QuestEventType type, const QuestEventArgs& args = {});
     static void FireAchievementEvent(AchievementType type, const AchievementEventArgs& args = {});
 
-    /// Drops the presses that the mouse has not acted on yet.
-    static void ForgetPresses();
     /// Back to the state at the start of the game.
     static void Reset();
 

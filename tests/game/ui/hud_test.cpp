@@ -224,12 +224,13 @@ TEST(Hud, UnderThePauseWindowKeysDoNothingAndGreatMomentsWaitTheirTurn)
         EXPECT_TRUE(game.WaitUntil([&] { return game.IsShown(advice) && !game.IsShown("GameWindow"); }, 5)) << advice;
 }
 
-TEST(Hud, WhatIsPressedWhileDyingIsNotDoneAfterTheRevival)
+TEST(Hud, APressWhileDyingWaitsForTheRevivalUnlessItIsForADoor)
 {
-    HudGame game;
+    HudGame game("Door: { extends: Teleport, with: { to: Far } }\nFar: { at: [20, 0, 20] }");
     game.Wait(1);
     game.The<PlayerDamageTaker>().TakeDamage(nullptr, 1000, false);
-    game.Run("tap JumpButton");
-    EXPECT_FALSE(game.WaitUntil([&] { return game.Mouse().Position().y > 1; }, 12));
+    game.Run("tap JumpButton\ntap TeleportButton");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Mouse().Position().y > 1; }, 12));
     EXPECT_FALSE(game.The<PlayerDamageTaker>().IsDead());
+    EXPECT_LT(game.Mouse().Position().x, 1);
 }

@@ -76,9 +76,11 @@ void PlayerBrain::MakeCommands()
 
 void PlayerBrain::OnFrame()
 {
-    // Or the door that a dying mouse was told to take would be taken by the revived one.
-    if (_damageTaker->IsDead())
-        return Input::ForgetPresses();
+    if (_damageTaker->IsDead()) {
+        // Other presses wait, but the door that a dying mouse stood at is far from where it comes back.
+        Input::isTeleportPressed = Input::isSceneChangePressed = false;
+        return;
+    }
     // The button holds its flag for as long as it is pressed.
     if (Input::isAttackPressed || WasStruck(attackButtonCode))
         ExecuteCommand(*attackCommand);
