@@ -229,7 +229,8 @@ TEST(Hud, APressWhileDyingWaitsForTheRevivalUnlessItIsForADoor)
     HudGame game("Door: { extends: Teleport, with: { to: Far } }\nFar: { at: [20, 0, 20] }");
     game.Wait(1);
     game.The<PlayerDamageTaker>().TakeDamage(nullptr, 1000, false);
-    game.Run("tap JumpButton\ntap TeleportButton");
+    game.Run("tap TeleportButton");
+    Input::isJumpPressed = true;
     EXPECT_TRUE(game.WaitUntil([&] { return game.Mouse().Position().y > 1; }, 12));
     EXPECT_FALSE(game.The<PlayerDamageTaker>().IsDead());
     EXPECT_LT(game.Mouse().Position().x, 1);
