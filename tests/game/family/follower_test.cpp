@@ -241,6 +241,13 @@ TEST(Follower, OneAtATimeOutsideInSummerAndComesOutAgainUnlessSentHome)
     EXPECT_FALSE(game.Family().isChildSummoned());
 
     EXPECT_TRUE(game.Family().CanSummonWife());
+    game.Press(Input::isSummonWifePressed);
+    visitBurrow();
+    EXPECT_TRUE(game.Family().isWifeSummoned());
+    game.Press(Input::isUnsummonPressed);
+    visitBurrow();
+    EXPECT_FALSE(game.Family().isWifeSummoned());
+
     Managers::season->curSeason = SeasonType::Winter;
     EXPECT_FALSE(game.Family().CanSummonWife() || game.Family().CanSummonChild());
 }
