@@ -50,6 +50,11 @@ SavedValue& Member(SavedValue& record, std::string_view name)
     return const_cast<SavedValue&>(*record.As<SavedRecord>()->Find(name));
 }
 
+SavedValue& FirstItem(SavedValue& list)
+{
+    return std::get<SavedArray>(Member(list, "items")).front();
+}
+
 TEST_F(Save, EveryKindOfValueSurvivesARestart)
 {
     const std::pair<std::string, std::string> values[] = {
@@ -139,6 +144,8 @@ TEST_F(Save, ABadValueFallsBackToItsDefaultAndTheRestLoads)
         {"FamilyManager", "childLevelingData", [](SavedValue& value) { Member(value, "curStage") = 4; }},
         {"FamilyManager", "familyLocation", [](SavedValue& value) { Member(value, "value__") = 17; }},
         {"PlayerManager", "levelingData", [&](SavedValue& value) { emptied(Member(value, "levelRanges")); }},
+        {"PlayerManager", "levelingData",
+         [](SavedValue& value) { Member(FirstItem(Member(value, "levelRanges")), "exp") = 0.0f; }},
         {"PlayerManager", "curLoadingAdvice", [](SavedValue& value) { value = -1; }},
     };
     for (const auto& [module, key, spoil] : cases) {
