@@ -195,6 +195,52 @@ TEST(SpecialItems, ReturnWhenLeftLyingAndRunOutForGood)
     EXPECT_EQ(world.Lying(Handkerchief).size(), 4u) << "a state made for other points is dropped";
 }
 
+// Coins lie in two groups. The first group of a kind says how many used ones exhaust it, and exhausting it takes
+// every coin, of either group.
+TEST(SpecialItems, AKindInTwoGroupsRunsOutByTheFirstGroupsCount)
+{
+    const struct {
+        int nearCount, farCount;
+        bool useNear, useFar, exhausted;
+    } cases[] = {
+        {2, 1, false, true, false},
+        {1, 5, true, false, true},
+        {2, 5, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SmallWorld world(R"(
+Loot:
+  extends: Spawner
+  SpecialItemSpawner:
+    objectPool: Pool
+    spawnItems:
+      - { type: Coin, prefab: Coin, spawnPointsParent: Near, disableCount: )"
+                         + std::to_string(c.nearCount) + R"( }
+      - { type: Coin, prefab: Coin, spawnPointsParent: Far, disableCount: )"
+                         + std::to_string(c.farCount) + R"( }
+  children:
+    Near: { extends: SpawnPoints, with: { places: [[1, 0, 0], [2, 0, 0]] } }
+    Far: { extends: SpawnPoints, with: { places: [[3, 0, 0], [4, 0, 0]] } }
+)");
+        const auto coinAt = [&](float x) {
+            for (const Ref<Item>& coin : world.Lying(Coin)) {
+                if (coin->Position().x == x)
+                    return coin;
+            }
+            return Ref<Item>();
+        };
+        if (c.useNear)
+            coinAt(1)->SelfDestroy();
+        if (c.useFar)
+            coinAt(3)->SelfDestroy();
+        world.Frame();
+        const size_t used = (c.useNear ? 1 : 0) + (c.useFar ? 1 : 0);
+        EXPECT_EQ(world.Lying(Coin).size(), c.exhausted ? 0 : 4 - used)
+            << c.nearCount << " near and " << c.farCount << " far";
+        EXPECT_EQ(Managers::items->IsSpecialItemActive(Coin), !c.exhausted);
+    }
+}
+
 TEST(GoldCheese, StaysCollected)
 {
     SmallWorld world("Gold: { extends: GoldCheeseSpawner, with: { places: [[10, 0, 0], [59, 0, 0], [61, 0, 0]] } }");

@@ -71,19 +71,24 @@ void SpecialItemSpawner::Spawn(size_t kind, size_t point)
 
 void SpecialItemSpawner::Unspawn(size_t kind, size_t point)
 {
-    SpawnItem& item = spawnItems[kind];
+    const ItemType type = spawnItems[kind].type;
     std::vector<bool>& used = Managers::items->specialItemsUsingState[kind];
     used[point] = true;
-    if (std::count(used.begin(), used.end(), true) < item.disableCount)
+    // A kind may lie in several groups of points: its first group says when it runs out, and then all of it goes.
+    if (std::count(used.begin(), used.end(), true) < FindByType(spawnItems, type)->disableCount)
         return;
 
-    if (SpecialItemState* record = FindByType(Managers::items->specialItemsActiveState, item.type))
+    if (SpecialItemState* record = FindByType(Managers::items->specialItemsActiveState, type))
         record->state = false;
-    for (const Ref<SceneObject>& object : std::exchange(item.busyObjs, {})) {
-        // Another one may lie within reach of the mouse, which must forget it.
-        if (object->IsActive())
-            object->GetComponent<Item>()->FireDestroyEvent();
-        object->Destroy();
+    for (SpawnItem& item : spawnItems) {
+        if (item.type != type)
+            continue;
+        for (const Ref<SceneObject>& object : std::exchange(item.busyObjs, {})) {
+            // Another one may lie within reach of the mouse, which must forget it.
+            if (object->IsActive())
+                object->GetComponent<Item>()->FireDestroyEvent();
+            object->Destroy();
+        }
     }
     used.assign(used.size(), true);
 }
