@@ -19,10 +19,11 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER [TARGET...]: builds what has changed.
+# build PRESET FOLDER [TARGET...]: builds what has changed, with as many jobs at once as
+# CMAKE_BUILD_PARALLEL_LEVEL says, or ninja's own choice.
 build() {
     local preset=$1 folder=$root/$2
     shift 2
     [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING
-    ninja -C "$folder" "$@"
+    ninja -C "$folder" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} "$@"
 }
