@@ -13,16 +13,28 @@ install_packages() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    echo "Installing: ${missing[*]}"
-    [ "$(id -u)" = 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if [ "$(id -u)" = 0 ]; then
+        echo "Installing the Debian packages that are missing: ${missing[*]}"
+    elif command -v sudo >/dev/null; then
+        echo "Installing the Debian packages that are missing, through sudo: ${missing[*]}"
+        sudo=(sudo)
+    else
+        echo "Burrow needs these Debian packages, which only root can install: ${missing[*]}" >&2
+        exit 1
+    fi
+    if ! "${sudo[@]}" apt-get update -qq ||
+        ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"; then
+        echo "These Debian packages could not be installed, so install them as root first: ${missing[*]}" >&2
+        exit 1
+    fi
 }
 
-# build PRESET FOLDER [TARGET...]: builds what has changed.
+# build PRESET FOLDER [TARGET...]: builds what has changed, with as many jobs at once as
+# CMAKE_BUILD_PARALLEL_LEVEL says, or ninja's own choice.
 build() {
     local preset=$1 folder=$root/$2
     shift 2
     [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING
-    ninja -C "$folder" "$@"
+    ninja -C "$folder" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} "$@"
 }

@@ -109,6 +109,12 @@ struct Outing {
     int seed;
 };
 
+// Otherwise the test's listing shows the outing's bytes, addresses and all.
+void PrintTo(const Outing& outing, std::ostream* out)
+{
+    *out << outing.name;
+}
+
 class Unbreakable : public testing::TestWithParam<Outing> {};
 
 bool IsInPlay()
