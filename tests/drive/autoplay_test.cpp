@@ -1,5 +1,8 @@
 #include "drive/autoplay/planner.h"
-#include "support/test_game.h"
+#include "drive/autoplay/walking.h"
+#include "game/core/managers.h"
+#include "game/player/player_manager.h"
+#include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +56,23 @@ TEST(Autoplay, PlaysFromANewGameToTheFirstChildAcrossRestarts)
     }
     EXPECT_TRUE(diary.When("cottage")) << story.str();
     EXPECT_TRUE(diary.When("first winter")) << story.str();
+}
+
+TEST(Autoplay, ClimbsOverTheSideOfARampWithoutDroppingOff)
+{
+    ShippedGame game("House");
+    game.SilenceHelp();
+    game.Target("Wildlife").SetActive(false);
+    // Something to fetch from the bed, which the scarf leads up to. From the south, the path steps over its side.
+    SceneObject& goal = game.Target("Bedroom/Drawing");
+    goal.SetPosition({27.5f, 10, 129});
+    game.Run("wait 0.5\nplace 40 0 110 20");
+
+    Autoplay::Bot bot(game);
+    std::ostringstream mishaps;
+    bot.diary.out = &mishaps;
+    bot.TakeControl();
+    Autoplay::WalkTo(bot, *goal.Components().front(), {}, Autoplay::Wary::No);
+    EXPECT_EQ(mishaps.str(), "");
+    EXPECT_NEAR(Managers::player->playerGO->Position().y, 10, 0.2f);
 }

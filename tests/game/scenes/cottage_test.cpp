@@ -76,6 +76,24 @@ TEST_F(Cottage, EveryRampIsRunUp)
     }
 }
 
+// Paths cross the sides of a ramp where they are low enough to step over, so there they must be climbed.
+TEST_F(Cottage, EveryRampIsClimbedOverTheSidesOfItsFoot)
+{
+    for (const char* name : {"Atlas", "Peel", "Ruler", "Scarf"}) {
+        const SceneObject& ramp = game.Target(name);
+        const SceneObject& top = game.Target(fmt::format("{}/Slope/Top", name));
+        const float yaw = EulerAngles(ramp.Rotation()).y, halfWidth = top.LocalScale().x / 2;
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 beside = ramp.Position() + ramp.Forward() * 1.5f + ramp.Right() * side * (halfWidth + 0.7f);
+            game.Run(fmt::format("place {} 0 {} {}", beside.x, beside.z, yaw - side * 60));
+            Keys::Press("W");
+            EXPECT_TRUE(game.WaitUntil([&] { return Angle(Mouse().Up(), top.Up()) < 5; }, 2))
+                << name << (side > 0 ? " from the right" : " from the left");
+            Keys::Release("W");
+        }
+    }
+}
+
 TEST_F(Cottage, LowFurnitureHidesTheMouseAndKeepsTheCatOut)
 {
     for (const char* piece : {"Sofa", "Armchair", "Sink", "Dresser", "Shelves", "Bath", "Wardrobe", "Bed"}) {

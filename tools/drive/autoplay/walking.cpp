@@ -171,7 +171,9 @@ void WalkTo(Bot& bot, const Component& thing, const Bot::Condition& isThere, War
 void HeadFor(Bot& bot, Vec3 place, bool advance)
 {
     const Vec2 axes = AxesTowards(Mouse(), place);
-    bot.hands.Steer({axes.x, advance ? axes.y : 0});
+    // A mouse that stops on a wall to turn drops off it, so there it turns as it climbs, as a thumb would.
+    const bool isOnWall = Angle(Mouse().Up(), worldUp) > 60;
+    bot.hands.Steer({axes.x, advance ? (isOnWall ? 1 : axes.y) : 0});
     bot.Frame();
 }
 
