@@ -12,6 +12,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_teleporter.h"
 #include "game/ui/shop/skin_manager.h"
+#include "game/world/burrow/holes_manager.h"
 #include "game/world/chores/ruin_item.h"
 #include "game/world/items/food.h"
 #include "game/world/season_manager.h"
@@ -304,4 +305,21 @@ TEST(ChildWishes, SuitTheStageAndTheSideAndNeverRepeat)
     const ChildNeed unmet = spawner.CurNeed();
     game.Run("set ChildNeedsSpawner.changeInterval 1\nwait 1.5");
     EXPECT_NE(spawner.CurNeed(), unmet);
+}
+
+TEST(ChildWishes, ANewbornDrawsItsOwnWishRatherThanKeepTheLastChilds)
+{
+    using enum ChildNeed;
+    Outing game("Spouse: { extends: BedroomWife, at: [0, 0, 1] }\nCradle: { extends: BedroomChild, at: [2, 0, 0] }");
+    game.Restart(); // so that the spouse is at home from the start
+    game.Wait(0.6f);
+    game.GoTo(LocationType::ForestHole_Bedroom);
+    Managers::family->SetIsFamilyInHole(true);
+    Managers::player->levelingData.curLevel = 15;
+    Managers::holes->AddFood(Managers::family->FoodForChild());
+    Managers::family->curChildNeed = WATER; // the last wish of the child that has grown up and left
+    game.Press(Input::isMakeChildPressed);
+    ASSERT_TRUE(Managers::family->haveChild);
+    const std::set babyWishes{ACORN, BERRY, MUSHROOM};
+    EXPECT_TRUE(babyWishes.contains(Managers::family->curChildNeed));
 }

@@ -41,6 +41,7 @@ TEST(Carrying, PicksTheNearestEatsTheFirstAndForgetsWhatVanishes)
 First: { extends: Corn, at: [0, 0, 4] }
 Twig: { extends: Branch, at: [0, 0, 5] }
 Second: { extends: Berry, at: [0, 0, 5.5] }
+Third: { extends: Berry, at: [20, 0, 0] }
 )");
     game.Run("key W 0.5\nkey E");
     EXPECT_EQ(Carried(game), "Twig");
@@ -52,6 +53,13 @@ Second: { extends: Berry, at: [0, 0, 5.5] }
     game.Run("wait 1.1\nplace Second\nkey E\nkey W 1\nkey E");
     EXPECT_TRUE(game.The<PlayerEater>().HaveNearFood());
     game.Wait(15.2f);
+    EXPECT_FALSE(game.The<PlayerEater>().HaveNearFood());
+    EXPECT_FALSE(game.The<PlayerPicker>().CanPick());
+
+    game.Run("place Third");
+    ASSERT_TRUE(game.The<PlayerPicker>().CanPick());
+    game.The<Item>("Third").SelfDestroy(); // never picked, so never dropped
+    game.Frame();
     EXPECT_FALSE(game.The<PlayerEater>().HaveNearFood());
     EXPECT_FALSE(game.The<PlayerPicker>().CanPick());
 }

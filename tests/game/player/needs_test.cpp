@@ -217,3 +217,20 @@ TEST(Thirst, AMouseDrinksWithEmptyPawsNotTooOftenAndOnlyToTheEnd)
     EXPECT_FALSE(eater.CanDrink());
     EXPECT_GT(Managers::player->levelingData.curExp, 0);
 }
+
+TEST(Thirst, TheStatuesWaterHealsOnlyAMouseThatLivesToSwallowIt)
+{
+    PlayerGame game("Pond: { extends: DrinkingPlace, with: { radius: 3 } }");
+    Managers::holes->FindBuilding(ConstructionType::Forest_WaterStorage_Statue)->curUpgrade = 0;
+    PlayerManager& player = *Managers::player;
+    for (const bool diesWhileDrinking : {false, true}) {
+        player.drinkAbilityCooldown = 20;
+        player.curHealthPercent = 0.5f;
+        game.Press(Input::isDrinkPressed);
+        game.Wait(1);
+        if (diesWhileDrinking)
+            game.The<PlayerDamageTaker>().TakeDamage(nullptr, 1000, false);
+        game.Wait(1.2f);
+        EXPECT_FLOAT_EQ(player.curHealthPercent, diesWhileDrinking ? 0 : 0.8f);
+    }
+}

@@ -45,24 +45,28 @@ TEST_F(Bar, MovesInEqualStepsAndANewMoveReplacesTheOldOne)
     bar.SetValueSlowly(0.9f, countEnd, 0.5f);
     EXPECT_EQ(bar.CurValue(), 0.9f);
     EXPECT_EQ(ends, 1);
+
+    bar.SetEnabled(true);
+    bar.SetValueSlowly(0.3f, countEnd, 0);
+    EXPECT_EQ(bar.CurValue(), 0.3f);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(Bar, TheBackgroundLeadsARiseTrailsAFallAndAlwaysEnds)
 {
     const struct {
-        float from, to, mainAtFirst, backgroundAtFirst;
+        float from, to, seconds, mainAtFirst, backgroundAtFirst;
         bool endsAtOnce;
     } cases[] = {
-        {0.3f, 0.8f, 0.32f, 0.8f, false},
-        {0.8f, 0.3f, 0.3f, 0.78f, false},
-        {0.5f, 0.5f, 0.5f, 0.5f, true},
-        {0.5f, 0.5000001f, 0.5f, 0.5f, true},
+        {0.3f, 0.8f, 0.5f, 0.32f, 0.8f, false}, {0.8f, 0.3f, 0.5f, 0.3f, 0.78f, false},
+        {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, true},   {0.5f, 0.5000001f, 0.5f, 0.5f, 0.5f, true},
+        {0.3f, 0.8f, 0, 0.8f, 0.8f, true},      {0.8f, 0.3f, -1, 0.3f, 0.3f, true},
     };
-    for (const auto& [from, to, mainAtFirst, backgroundAtFirst, endsAtOnce] : cases) {
-        SCOPED_TRACE(to);
+    for (const auto& [from, to, seconds, mainAtFirst, backgroundAtFirst, endsAtOnce] : cases) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to << " in " << seconds);
         ends = 0;
         bar.SetValueInstant(from);
-        bar.SetValueSlowlyBackground(to, countEnd, 0.5f);
+        bar.SetValueSlowlyBackground(to, countEnd, seconds);
         EXPECT_NEAR(bar.CurValue(), mainAtFirst, 1e-4f);
         EXPECT_NEAR(bar.animFillImage->fillAmount, backgroundAtFirst, 1e-4f);
         EXPECT_EQ(ends == 1, endsAtOnce);

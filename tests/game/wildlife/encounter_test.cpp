@@ -133,6 +133,19 @@ TEST(Encounter, AnAnimalJumpsUpALinkAndGivesUpWhereThereIsNone)
     }
 }
 
+TEST(Encounter, AnAnimalWithNowhereToRetreatToGivesUpOncePerFrame)
+{
+    Encounter game("Rat");
+    // It notices the mouse from farther than it will chase, and is always home already.
+    game.Run("set HabitatZone.radius 0\nset AIBrain.hearingArea 30\nset AIBrain.distToRetreat 5\nplace 0 0 30");
+    int& retreats = game.questEvents[QuestEventType::EnemyRetreat];
+    retreats = 0;
+    const int start = Time::FrameCount();
+    game.Wait(2);
+    EXPECT_GT(retreats, 10);
+    EXPECT_LE(retreats, Time::FrameCount() - start);
+}
+
 TEST(Encounter, AKilledSpiderGivesItsExperienceAndIsUsedAgain)
 {
     Encounter game("Spider");

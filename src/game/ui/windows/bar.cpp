@@ -12,7 +12,7 @@ void LogMissing(const std::string& what)
     Log::Error("UI_Bar error: nullPointerException (" + what + ")");
 }
 
-/// Never quite none, so that a move without a duration divides by something.
+/// Never quite none, so that a move without a duration divides by something, and one below none still ends.
 float StepsIn(float seconds)
 {
     return std::max(seconds / Time::stepLength, 0.001f);
@@ -21,7 +21,9 @@ float StepsIn(float seconds)
 Routine Move(Ref<Image> fill, float value, UI_Bar::EndAction endAction, float steps)
 {
     const float increment = (value - fill->fillAmount) / steps;
-    for (int step = 0; step <= static_cast<int>(steps); ++step) {
+    // A move shorter than a step is made at once, rather than leaping past the value for a step.
+    const int count = steps < 1 ? 0 : static_cast<int>(steps) + 1;
+    for (int step = 0; step < count; ++step) {
         fill->fillAmount = Clamp01(fill->fillAmount + increment);
         co_await NextStep();
     }
