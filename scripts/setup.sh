@@ -19,13 +19,15 @@ install_packages() {
         echo "Installing the Debian packages that are missing, through sudo: ${missing[*]}"
         sudo=(sudo)
     else
-        echo "Burrow needs these Debian packages, which only root can install: ${missing[*]}" >&2
+        echo "Burrow needs Debian packages that only root can install. As root, run:" >&2
+        echo "apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
     if ! "${sudo[@]}" apt-get update -qq ||
         ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
             "${missing[@]}"; then
-        echo "These Debian packages could not be installed, so install them as root first: ${missing[*]}" >&2
+        echo "The Debian packages could not be installed. As root, run:" >&2
+        echo "apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
 }
