@@ -77,10 +77,11 @@ TEST(EdgeMarkers, TheNearestEntranceIsMarkedWhileItLiesAheadOutside)
     EXPECT_NEAR(rect.LocalBox().min.x, 0, 0.01f) << "the whole marker is on the screen";
 
     game.Target("Ahead").SetPosition({0, 15, 30}); // so high that it is marked at the top of the screen
+    game.Target("QuestArrow", Inactive::Include).SetActive(true); // as for a new player's first quest
     for (const int yaw : {-80, -45, 45, 80}) {
         game.Run("place 0 0 0 " + std::to_string(yaw) + "\nwait 1");
         const Box2 covered = WidgetFrame::Of(marker.Object()).value().ScreenBox().Inset(Vec2(1));
-        for (const char* panel : {"Needs", "PauseButton", "QuestTracker"})
+        for (const char* panel : {"Needs", "PauseButton", "QuestTracker", "QuestArrow"})
             EXPECT_FALSE(WidgetFrame::Of(game.Target(panel)).value().ScreenBox().Overlaps(covered)) << panel << yaw;
     }
 
