@@ -244,6 +244,18 @@ Bitmap RenderTarget::Read() const
     return picture;
 }
 
+Bitmap RenderTarget::ReadHalved() const
+{
+    // The driver's filter is far quicker than a loop over the pixels, and the colours it averages are multiplied by
+    // alpha, so clear pixels add none.
+    const KeptTarget kept;
+    const RenderTarget half(size.x / 2, size.y / 2);
+    Resolve();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, half.size.x, half.size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    return half.Read();
+}
+
 KeptTarget::KeptTarget()
 {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);

@@ -140,6 +140,9 @@ public:
     /// What has been drawn. Changes the bound framebuffer.
     const Texture& Resolve() const;
     Bitmap Read() const;
+    /// Half the width and height, each pixel the mean of four, with smooth edges that take no colour from clear
+    /// pixels.
+    Bitmap ReadHalved() const;
 
 private:
     glm::ivec2 size;

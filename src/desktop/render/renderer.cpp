@@ -47,7 +47,7 @@ public:
 
     ~Easel() { DrawCount::Current() = screenCount; }
 
-    Bitmap Picture() const { return scale == 2 ? target.Read().Halved() : target.Read(); }
+    Bitmap Picture() const { return scale == 2 ? target.ReadHalved() : target.Read(); }
 
 private:
     DrawCount screenCount = std::exchange(DrawCount::Current(), {.awaitsPortions = true});

@@ -30,9 +30,6 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 
-    /// Half the width and height, with smooth edges that take no colour from clear pixels.
-    Bitmap Halved() const;
-
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
