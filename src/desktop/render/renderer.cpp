@@ -39,7 +39,7 @@ void Clear(Color color)
 class Easel {
 public:
     explicit Easel(int size)
-        : scale(size <= 512 ? 2 : 1)
+        : scale(size < 512 ? 2 : 1)
         , target(size * scale, size * scale, scale == 1 ? SamplesPerPixel() : 0)
     {
         target.Bind();
