@@ -2,6 +2,7 @@
 #include "desktop/live_display.h"
 #include "desktop/sound/speakers.h"
 #include "engine/system/application.h"
+#include "engine/system/log.h"
 #include "game/core/start_up.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,8 @@ namespace {
 void Play(const LaunchOptions& options)
 {
     Engine engine(options.EngineSetup());
+    // The log goes to the user's folder as the game quits; the terminal hears only what the player must know.
+    Log::SetEcho(false);
     options.InstallServices();
     LiveDisplay display({options.width, options.height}, engine);
     Speakers speakers;

@@ -87,9 +87,10 @@ protected:
             "{0} '{1}'{2} --user-dir '{3}' --size 480x360 >'{3}output' 2>'{3}errors'",
             settings, Files::ProgramFolder(), program, folder.Path());
     }
+    /// The start-up scene chooses the language before anything else can be done.
     bool HasStarted() const
     {
-        return Eventually([this] { return Written("errors").find("getChannel") != std::string::npos; });
+        return Eventually([this] { return !Written("preferences").empty(); });
     }
     static void Xdotool(const std::string& display, const std::string& commands)
     {
@@ -165,6 +166,18 @@ TEST_F(RealWindow, WhatTheMachineLacksIsSaidInOneSentence)
         EXPECT_EQ(Process(Game(settings)).AwaitEnding(), 1);
         EXPECT_THAT(Written("errors"), testing::MatchesRegex(sentence));
     }
+}
+
+TEST_F(RealWindow, ANewPlayersTerminalHearsOnlyWhatTheyMustKnowAndTheLogKeepsTheRest)
+{
+    // Through the sound library's own search for a device, which is what complains where there is no sound card.
+    Process game(Game(OpenDisplay() + " ALSOFT_DRIVERS=alsa"));
+    ASSERT_TRUE(HasStarted());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(game.Terminate(), 0);
+
+    EXPECT_THAT(Written("errors"), testing::MatchesRegex("(No sound card was found, so the game plays in silence.\n)?"));
+    EXPECT_THAT(Written("LogLast.txt"), testing::HasSubstr("\nsave not finded\n"));
 }
 
 TEST_F(RealWindow, TheDriverPlaysInOneUntilACommandFails)

@@ -11,6 +11,9 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +23,27 @@ constexpr int chunksAhead = 24;
 /// Enough to keep up at 10 frames a second, and too little to hold up a frame.
 constexpr int chunksPerUpdate = 3;
 constexpr std::size_t maxChannels = 48;
+
+/// Runs some work with standard error sent nowhere and gives its result. Without a sound card the sound libraries list
+/// every device they tried there, which says nothing that the one line of the speakers does not.
+template <class Work>
+auto Hushed(Work&& work)
+{
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool isHushed = kept >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    if (nowhere >= 0)
+        close(nowhere);
+    auto result = work();
+    if (isHushed) {
+        std::fflush(stderr);
+        dup2(kept, STDERR_FILENO);
+    }
+    if (kept >= 0)
+        close(kept);
+    return result;
+}
 
 } // namespace
 
@@ -144,10 +168,10 @@ private:
 };
 
 Speakers::Speakers(Output output)
-    : device(Device::Open(output))
+    : device(output == Output::Memory ? Device::Open(output) : Hushed([] { return Device::Open(Output::SoundCard); }))
 {
     if (!device)
-        Log::Info("No sound card: playing in silence.");
+        Log::Notice("No sound card was found, so the game plays in silence.");
 }
 
 Speakers::~Speakers() = default;

@@ -44,6 +44,13 @@ void Log::Error(const std::string& message)
     Write(LogType::Error, message);
 }
 
+void Log::Notice(const std::string& message)
+{
+    if (!state->echo)
+        std::fputs((message + '\n').c_str(), stderr);
+    Write(LogType::Log, message);
+}
+
 void Log::CurrentException()
 {
     try {

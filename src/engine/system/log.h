@@ -12,6 +12,8 @@ namespace Log {
 void Info(const std::string& message);
 void Warning(const std::string& message);
 void Error(const std::string& message);
+/// Logs a line that the player must act on or know of. It reaches standard error even when echo is off, plainly.
+void Notice(const std::string& message);
 /// Logs the exception being handled, with its stack trace.
 void CurrentException();
 
