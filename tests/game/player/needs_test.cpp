@@ -234,3 +234,19 @@ TEST(Thirst, TheStatuesWaterHealsOnlyAMouseThatLivesToSwallowIt)
         EXPECT_FLOAT_EQ(player.curHealthPercent, diesWhileDrinking ? 0 : 0.8f);
     }
 }
+
+TEST(Thirst, EachLimitIsToldOnceAsTheTimerPassesIt)
+{
+    PlayerGame game;
+    auto& eater = game.The<PlayerEater>();
+    int abilities = 0, thirsts = 0;
+    eater.DrinkAbilityEvent.Subscribe(&game, [&] { ++abilities; });
+    eater.ThirstEvent.Subscribe(&game, [&] { ++thirsts; });
+    Managers::player->drinkAbilityCooldown = 14.9f;
+    game.Wait(1);
+    EXPECT_EQ(std::pair(abilities, thirsts), std::pair(1, 0));
+    Managers::player->drinkAbilityCooldown = 299.9f;
+    game.Wait(3);
+    EXPECT_TRUE(eater.IsThirst());
+    EXPECT_EQ(std::pair(abilities, thirsts), std::pair(1, 1));
+}

@@ -1,3 +1,4 @@
+#include "engine/system/files.h"
 #include "engine/system/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -12,6 +13,7 @@
 #include "game/ui/events/important_events_panel.h"
 #include "support/player_game.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -207,6 +209,20 @@ TEST(Hud, SleepStopsTheClockForAMomentAndSavesAtOnce)
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(game.IsShown("SleepAdvice"));
+}
+
+TEST(Hud, SleepAndDeathThatCannotSaveSayIt)
+{
+    HudGame game;
+    std::filesystem::create_directory(Files::UserFolder() + "save");
+    game.Press(Input::isSleepAction);
+    EXPECT_TRUE(game.IsShown("SleepAdvice") && game.IsShown("SaveFailMessage/Shown"));
+    game.Wait(5.1f);
+    EXPECT_FALSE(game.IsShown("SaveFailMessage/Shown"));
+
+    game.The<PlayerDamageTaker>().TakeDamage(nullptr, 1e6f, false);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("DeathAdvice"); }, 3));
+    EXPECT_TRUE(game.IsShown("SaveFailMessage/Shown"));
 }
 
 TEST(Hud, UnderThePauseWindowKeysDoNothingAndGreatMomentsWaitTheirTurn)

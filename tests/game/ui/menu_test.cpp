@@ -1,5 +1,6 @@
 #include "engine/sound/listener.h"
 #include "engine/system/application.h"
+#include "engine/system/files.h"
 #include "engine/system/input.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
@@ -11,6 +12,7 @@
 #include "game/ui/windows/window.h"
 #include "support/test_game.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,25 @@ TEST(Menu, TheGameSavesWhenAskedAndByItselfWhenAWindowOpensAfterTheInterval)
     game.Run("tap SaveButton");
     EXPECT_EQ(game.CountLogged("Save (MainFile)"), 2);
     EXPECT_EQ(game.CountLogged("Save (BackupFile)"), 1);
+}
+
+TEST(Menu, ASaveButtonThatCannotWriteSaysSoOverThePauseWindowUntilASaveSucceeds)
+{
+    TestGame game(WithBareForest());
+    EnterBareForest(game);
+    const std::string main = Files::UserFolder() + "save";
+    std::filesystem::create_directory(main);
+    game.Run("tap PauseButton\ntap SaveButton");
+    EXPECT_TRUE(game.IsShown("SaveFailMessage/Shown"));
+    game.Run("wait 4");
+    EXPECT_TRUE(game.IsShown("SaveFailMessage/Shown") && game.IsShown("PauseWindow")) << "though the clock stands";
+    game.Run("wait 1.1");
+    EXPECT_FALSE(game.IsShown("SaveFailMessage/Shown"));
+
+    std::filesystem::remove(main);
+    game.Run("tap SaveButton");
+    EXPECT_FALSE(game.IsShown("SaveFailMessage/Shown"));
+    EXPECT_TRUE(Files::Exists(main));
 }
 
 TEST(Menu, TheGameSavesByItselfAtABurrowsDoorButNotBetweenItsRooms)

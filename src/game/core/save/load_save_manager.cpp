@@ -7,6 +7,8 @@
 #include "game/core/save/load_save_component.h"
 #include "game/core/save/nrbf.h"
 
+#include <fmt/core.h>
+
 REGISTER_COMPONENT(LoadSaveManager)
 
 namespace {
@@ -97,6 +99,8 @@ bool LoadSaveManager::TrySave(const std::string& path)
         return true;
     } catch (const std::exception& failure) {
         Log::Error(std::string("LoadSaveManager: Ошибка при сохранении данных: ") + failure.what());
+        Log::Notice(fmt::format("The game could not be saved: {}. What was saved before is kept.", failure.what()));
+        SaveFailEvent.Raise();
         return false;
     }
 }

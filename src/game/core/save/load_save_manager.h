@@ -8,6 +8,8 @@ class LoadSaveManager : public Component {
 public:
     /// The attempt to read has ended; true when a file was read.
     Event<bool> OnLoadDataEvent;
+    /// A file could not be written. The one before it stays, but the player must not play on believing it saved.
+    Event<> SaveFailEvent;
 
     void Init();
     void SaveMain();

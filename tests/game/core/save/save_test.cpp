@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sys/resource.h>
@@ -184,15 +185,35 @@ TEST_F(Save, AWriteThatFailsHalfWayLeavesThePreviousSave)
     const rlimit half{good.size() / 2, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &half);
+    int fails = 0;
+    Managers::loadSave->SaveFailEvent.Subscribe(&game, [&] { ++fails; });
     Managers::loadSave->SaveMain();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
 
     EXPECT_EQ(game.CountLogged("Ошибка при сохранении данных"), 1);
     EXPECT_EQ(game.CountLogged("Save (MainFile)"), 0);
+    EXPECT_EQ(fails, 1);
     game.Kill();
     game.Launch();
     EXPECT_EQ(Counter(), "6");
+}
+
+TEST_F(Save, AFolderWhereTheSaveGoesIsToldOfAtEachSaveAndTheBackupCarriesTheGame)
+{
+    std::filesystem::remove(main);
+    std::filesystem::create_directory(main);
+    int fails = 0;
+    Managers::loadSave->SaveFailEvent.Subscribe(&game, [&] { ++fails; });
+    game.Run("set QuestManager.curSceneQuestCounter 7\ncall LoadSaveManager.SaveMain\ncall LoadSaveManager.SaveBackup");
+    EXPECT_EQ(fails, 1);
+    EXPECT_EQ(game.CountLogged("The game could not be saved: " + main + ": Is a directory."), 1);
+    game.Run("call LoadSaveManager.SaveMain");
+    EXPECT_EQ(fails, 2);
+
+    game.Restart();
+    EXPECT_EQ(Counter(), "7");
+    EXPECT_TRUE(std::filesystem::is_directory(main));
 }
 
 TEST_F(Save, NothingIsWrittenAfterAnException)
