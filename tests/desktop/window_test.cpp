@@ -176,7 +176,8 @@ TEST_F(RealWindow, ANewPlayersTerminalHearsOnlyWhatTheyMustKnowAndTheLogKeepsThe
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(game.Terminate(), 0);
 
-    EXPECT_THAT(Written("errors"), testing::MatchesRegex("(No sound card was found, so the game plays in silence.\n)?"));
+    EXPECT_THAT(Written("errors"),
+                testing::MatchesRegex("(No sound card was found, so the game plays in silence.\n)?"));
     EXPECT_THAT(Written("LogLast.txt"), testing::HasSubstr("\nsave not finded\n"));
 }
 
