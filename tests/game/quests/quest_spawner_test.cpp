@@ -1,3 +1,4 @@
+#include "game/family/family_manager.h"
 #include "game/player/player_teleporter.h"
 #include "game/quests/quest_chain.h"
 #include "game/quests/quest_manager.h"
@@ -179,6 +180,30 @@ TEST(Quests, AWalkIsShownInPercentAndNeedsAsMuchLoveAfterASkip)
         Oskren::Input::FireQuestEvent(QuestEventType::AddWifeLove);
         EXPECT_EQ(world.Current().CurProgress(), 50);
         world.Skip();
+    }
+}
+
+TEST(Quests, TheFamilyIsAskedToMoveOnlyByAMarriedMouseWhoseOtherNestIsBetter)
+{
+    using enum LocationType;
+    const struct {
+        bool married;
+        LocationType home;
+        int forestNest, houseNest;
+        bool offered;
+    } cases[] = {
+        {true, Forest, 0, 1, true},  {false, Forest, 0, 1, false}, {true, Forest, 0, 2, false},
+        {true, Forest, 1, 0, false}, {true, House, 1, 0, true},    {false, House, 1, 0, false},
+    };
+    for (const auto& each : cases) {
+        QuestWorld world("A: {FamilyMigrationQuest: {category: Family}}");
+        Managers::family->haveWife = each.married;
+        Managers::family->familyLocation = each.home;
+        Managers::holes->FindBuilding(ConstructionType::Forest_Bedroom_Nest)->curUpgrade = each.forestNest;
+        Managers::holes->FindBuilding(ConstructionType::House_Bedroom_Nest)->curUpgrade = each.houseNest;
+        world.AwaitNext();
+        EXPECT_EQ(world.TakeStory() == ">FamilyMigration ", each.offered)
+            << each.married << " " << NameOf(each.home) << " " << each.forestNest << " " << each.houseNest;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "support/playthrough.h"
 #include "support/shipped_game.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +122,42 @@ TEST(Homes, TheNestIsBuiltUpgradedWornOutAndRepaired)
     EXPECT_TRUE(game.IsShown("ForestNest/Level2"));
     EXPECT_NEAR(NestDurability(), 50, 0.5f);
     EXPECT_TRUE(game.IsShown("RepairMarker"));
+}
+
+TEST(Homes, BesideAWornNestAButtonOpensTheRepairWindowUntilNoWholeRepairIsLeft)
+{
+    const struct {
+        const char* way;
+        const char* nest;
+        ConstructionType type;
+    } burrows[] = {
+        {"", "ForestNest", Forest_Bedroom_Nest},
+        {"walk-to ToCottage\ntap SceneChangeGroup\nuntil-scene House\nwait 0.5", "HouseNest", House_Bedroom_Nest},
+    };
+    for (const auto& [way, nest, type] : burrows) {
+        SCOPED_TRACE(nest);
+        Playthrough game;
+        if (*way)
+            game.Play(way);
+        else
+            game.GoIn();
+        FillStoresAndGrowTo(1);
+        game.Play(std::string("walk-to ") + nest + "\ntap BuildNest\nwait 0.3\ntap UpgradeBuildingButton");
+        game.Play("walk-to BedroomArrival");
+        Managers::holes->FindRepairable(type)->curDurable = 40;
+
+        const Vec3 middle = game.Target(nest).Position();
+        const Vec3 beside = middle + Normalized(game.Mouse().Position() - middle) * 4.3f;
+        game.Play(fmt::format("place {} {} {}\nwait 0.2", beside.x, beside.y, beside.z));
+        EXPECT_TRUE(game.IsShown("OpenRepairWindowButton/Shown"));
+        game.Play("tap OpenRepairWindowButton\nwait 0.3\ntap RepairButton\ntap RepairWindow/Close");
+        EXPECT_EQ(Managers::holes->FindRepairable(type)->curDurable, 65);
+        EXPECT_TRUE(game.IsShown("OpenRepairWindowButton/Shown")) << "a whole repair still fits";
+        game.Play("tap OpenRepairWindowButton\nwait 0.3\ntap RepairButton\ntap RepairWindow/Close");
+        EXPECT_EQ(Managers::holes->FindRepairable(type)->curDurable, 90);
+        EXPECT_FALSE(game.IsShown("OpenRepairWindowButton/Shown"));
+        EXPECT_TRUE(game.IsShown("NestPanel/StandingNest")) << "the panel still repairs the rest";
+    }
 }
 
 TEST(Homes, AStatueGivesItsBonusAndATunnelANewWayIn)

@@ -64,7 +64,7 @@ TEST_P(GameScene, EverythingCanBeWalkedTo)
         EXPECT_LT(Distance(EndOfWalk(place->Position()), place->Position()), reach) << Describe(*place);
 
     const auto used = LayerMask::Of({"Water", "Teleport", "Storage", "Nest", "ConstructionSite", "NestConstructionSite",
-                                     "ExploreArea", "PlayerHideTrigger"});
+                                     "RepairSite", "ExploreArea", "PlayerHideTrigger"});
     for (const Ref<Collider>& trigger : All<Collider>()) {
         if (!used.Contains(trigger->Object().GetLayer()))
             continue;

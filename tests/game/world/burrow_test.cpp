@@ -81,6 +81,26 @@ TEST(Storage, AHeapShowsItsCountAndHandsOutTheSamePieceMealAfterMeal)
     EXPECT_EQ(heap.CurCount(), 1);
 }
 
+TEST(Storage, AHeapsSignTurnsItsFrontToTheCameraWhereverTheMouseIs)
+{
+    using enum LocationType;
+    SmallWorld world("Eye: { tag: MainCamera, Camera: {} }\nHeap: HayHeap");
+    const SceneObject& sign = world.Target("Heap/Sign");
+    const struct {
+        LocationType where;
+        Vec3 eye;
+    } cases[] = {
+        {ForestHole_Storage, {8, 4, 3}}, {ForestHole_Storage, {-3, 1, -9}}, {Forest, {-6, 5, 6}}, {House, {9, 2, -1}}};
+    for (const auto& [where, eye] : cases) {
+        world.Enter(where);
+        world.Target("Eye").SetPosition(eye);
+        world.Frame();
+        // Its front is its -z: turned away across the ground, and tilted up as the camera stands higher.
+        const Vec3 away = (eye - sign.Position()) * Vec3(-1, 1, -1);
+        EXPECT_LT(Distance(sign.Forward(), Normalized(away)), 1e-4f) << NameOf(where) << " " << eye.x;
+    }
+}
+
 TEST(Building, AnEntranceIsPaidForAppearsAndTakesTheMouseOutThroughIt)
 {
     SmallWorld world(R"(

@@ -57,7 +57,8 @@ private:
     }
 };
 
-/// Move the family from a plain nest to the upgraded one on the other side.
+/// Move the family from a plain nest to the upgraded one on the other side. Only a married mouse has a family to
+/// move: without a spouse the move can never be made, and the quest could only be skipped.
 class FamilyMigrationQuest : public DeedQuest {
 public:
     FamilyMigrationQuest()
@@ -69,8 +70,9 @@ public:
     {
         const int forest = Managers::holes->LevelOf(ConstructionType::Forest_Bedroom_Nest);
         const int house = Managers::holes->LevelOf(ConstructionType::House_Bedroom_Nest);
-        const bool livesInForest = Managers::family->familyLocation == LocationType::Forest;
-        return livesInForest ? forest == 0 && house == 1 : house == 0 && forest == 1;
+        const FamilyManager& family = *Managers::family;
+        const bool livesInForest = family.familyLocation == LocationType::Forest;
+        return family.haveWife && (livesInForest ? forest == 0 && house == 1 : house == 0 && forest == 1);
     }
 };
 

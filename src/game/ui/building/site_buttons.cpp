@@ -41,13 +41,16 @@ void OpenBuildingWindowButton::OnNearCS(ConstructionSite* cs)
     ShowWhile(cs && cs->HasNextLevel());
 }
 
+// Tests the site again after each repair, also after a nest's, which the nest's builder makes.
 void OpenRepairWindowButton::OnPlayerSpawned(SceneObject& playerGO)
 {
     Ref<PlayerHoleBuilder> builder;
-    if (!FindParts(playerGO, "OpenRepairWindowButton", builder))
+    Ref<PlayerNestBuilder> nestBuilder;
+    if (!FindParts(playerGO, "OpenRepairWindowButton", builder, nestBuilder))
         return;
     builder->NearRSEvent.Subscribe(this, &OpenRepairWindowButton::OnNearRS);
     builder->RepairEvent.Subscribe(this, [this](RepairSite& rs) { OnNearRS(&rs); });
+    nestBuilder->RepairNestEvent.Subscribe(this, [this] { OnNearRS(nearRS); });
 }
 
 void OpenRepairWindowButton::OnNearRS(RepairSite* rs)

@@ -66,12 +66,6 @@ void HeapCounter::OnStart()
     UpdateText();
 }
 
-void HeapCounter::OnFrame()
-{
-    if (!HasAny(Managers::player->CurLocation(), outsideMask))
-        TurnBackOnCamera(Object());
-}
-
 void HeapCounter::UpdateText()
 {
     counterText->SetText(CountOutOf(heap->CurCount(), heap->MaxCount()));

@@ -33,14 +33,12 @@ class FoodHeapCounter : public Component {
     FIELDS(bar, heap, storageMask)
 };
 
-/// A sign over a heap with its count and its capacity.
+/// A sign over a heap with its count and its capacity. A billboard beside it keeps it turned to the camera.
 class HeapCounter : public Component {
     void OnStart() override;
-    void OnFrame() override;
     void UpdateText();
 
     Ref<Text> counterText;
     Ref<StorageHeap> heap;
-    LocationType outsideMask = Locations::outside;
-    FIELDS(counterText, heap, outsideMask)
+    FIELDS(counterText, heap)
 };
