@@ -58,6 +58,30 @@ TEST(Autoplay, PlaysFromANewGameToTheFirstChildAcrossRestarts)
     EXPECT_TRUE(diary.When("first winter")) << story.str();
 }
 
+TEST(Autoplay, ClosesTheWindowsThatItMeetsAndPlaysOn)
+{
+    const struct {
+        const char* scene;
+        const char* taps;
+    } cases[] = {
+        {"Menu", "tap ShopButton\ntap NextSkin"},
+        {"Menu", "tap AchievementsButton"},
+        {"ForestSummer", "tap GameWindow/ShopButton\ntap NextSkin"},
+        {"ForestSummer", "tap PauseButton\ntap MenuButton\ntap ShopButton"},
+    };
+    for (const auto& [scene, taps] : cases) {
+        SCOPED_TRACE(taps);
+        ShippedGame game(scene);
+        Autoplay::Bot bot(game);
+        if (std::string_view(scene) != "Menu")
+            bot.TakeControl();
+        game.Run(std::string(taps) + "\nwait 0.5");
+        EXPECT_NO_THROW(bot.TakeControl());
+        EXPECT_TRUE(game.IsShown("GameWindow"));
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
 TEST(Autoplay, ClimbsOverTheSideOfARampWithoutDroppingOff)
 {
     ShippedGame game("House");
