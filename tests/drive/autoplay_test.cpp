@@ -2,10 +2,12 @@
 #include "drive/autoplay/walking.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
+#include "game/ui/windows/window.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -79,6 +81,28 @@ TEST(Autoplay, ClosesTheWindowsThatItMeetsAndPlaysOn)
         EXPECT_NO_THROW(bot.TakeControl());
         EXPECT_TRUE(game.IsShown("GameWindow"));
         EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST(Autoplay, GetsPastEveryWindowThatAPlayerCanClose)
+{
+    // These close themselves, or end the game.
+    const std::set<std::string> closedByTheGame = {"GameWindow", "ImportantEventsWindow", "PreviewWindow",
+                                                   "ExceptionWindow"};
+    ShippedGame game("ForestSummer");
+    Autoplay::Bot bot(game);
+    bot.TakeControl();
+    for (const Window* window : Scenes::FindComponents<Window>(Inactive::Include)) {
+        const std::string name = window->Object().Name();
+        if (closedByTheGame.contains(name))
+            continue;
+        SCOPED_TRACE(name);
+        Window& gameWindow = game.The<Window>("GameWindow");
+        game.The<Window>(name).Open(&gameWindow);
+        gameWindow.BackClose(false);
+        game.Run("wait 0.5");
+        EXPECT_NO_THROW(bot.TakeControl());
+        EXPECT_TRUE(game.IsShown("GameWindow") && !game.IsShown(name));
     }
 }
 
