@@ -63,11 +63,11 @@ TEST(HostBridge, AnswersByItselfInTestModeAndOnTheDesktop)
         EXPECT_EQ(Constant::instance->getChannel(), channel);
         EXPECT_EQ(Constant::instance->getAge(), age);
         EXPECT_EQ(Constant::instance->getReward(), offersVideo);
-        game.Run("call Constant.exit\nwait 0.1");
-        EXPECT_EQ(game.IsRunning(), !quits);
         if (host) {
             EXPECT_EQ(host->calls.empty(), isTest);
         }
+        game.Run("call Constant.exit\nwait 0.1");
+        EXPECT_EQ(game.IsRunning(), !quits);
     }
 }
 
