@@ -1,7 +1,7 @@
 #include "desktop/launch_options.h"
 
-#include "desktop/services/desktop_host.h"
 #include "desktop/services/local_social.h"
+#include "engine/system/application.h"
 #include "engine/system/error.h"
 
 #include <CLI/CLI.hpp>
@@ -51,6 +51,7 @@ Engine::Setup LaunchOptions::EngineSetup() const
 
 void LaunchOptions::InstallServices() const
 {
-    Host::Install(std::make_unique<DesktopHost>(channel));
+    // No host application runs a desktop build, so the game's bridge answers by itself.
+    Application::Get().channel = channel;
     Social::Install(std::make_unique<LocalSocial>());
 }

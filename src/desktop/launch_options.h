@@ -18,6 +18,6 @@ struct LaunchOptions {
     void AddTo(CLI::App& commandLine);
     /// The engine's set-up, with this machine's clocks.
     Engine::Setup EngineSetup() const;
-    /// Gives a new engine the desktop's host and social service.
+    /// Gives a new engine the desktop's channel and social service.
     void InstallServices() const;
 };

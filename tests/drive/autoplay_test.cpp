@@ -2,10 +2,12 @@
 #include "drive/autoplay/walking.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
+#include "game/ui/windows/window.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -56,6 +58,52 @@ TEST(Autoplay, PlaysFromANewGameToTheFirstChildAcrossRestarts)
     }
     EXPECT_TRUE(diary.When("cottage")) << story.str();
     EXPECT_TRUE(diary.When("first winter")) << story.str();
+}
+
+TEST(Autoplay, ClosesTheWindowsThatItMeetsAndPlaysOn)
+{
+    const struct {
+        const char* scene;
+        const char* taps;
+    } cases[] = {
+        {"Menu", "tap ShopButton\ntap NextSkin"},
+        {"Menu", "tap AchievementsButton"},
+        {"ForestSummer", "tap GameWindow/ShopButton\ntap NextSkin"},
+        {"ForestSummer", "tap PauseButton\ntap MenuButton\ntap ShopButton"},
+    };
+    for (const auto& [scene, taps] : cases) {
+        SCOPED_TRACE(taps);
+        ShippedGame game(scene);
+        Autoplay::Bot bot(game);
+        if (std::string_view(scene) != "Menu")
+            bot.TakeControl();
+        game.Run(std::string(taps) + "\nwait 0.5");
+        EXPECT_NO_THROW(bot.TakeControl());
+        EXPECT_TRUE(game.IsShown("GameWindow"));
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST(Autoplay, GetsPastEveryWindowThatAPlayerCanClose)
+{
+    // These close themselves, or end the game.
+    const std::set<std::string> closedByTheGame = {"GameWindow", "ImportantEventsWindow", "PreviewWindow",
+                                                   "ExceptionWindow"};
+    ShippedGame game("ForestSummer");
+    Autoplay::Bot bot(game);
+    bot.TakeControl();
+    for (const Window* window : Scenes::FindComponents<Window>(Inactive::Include)) {
+        const std::string name = window->Object().Name();
+        if (closedByTheGame.contains(name))
+            continue;
+        SCOPED_TRACE(name);
+        Window& gameWindow = game.The<Window>("GameWindow");
+        game.The<Window>(name).Open(&gameWindow);
+        gameWindow.BackClose(false);
+        game.Run("wait 0.5");
+        EXPECT_NO_THROW(bot.TakeControl());
+        EXPECT_TRUE(game.IsShown("GameWindow") && !game.IsShown(name));
+    }
 }
 
 TEST(Autoplay, ClimbsOverTheSideOfARampWithoutDroppingOff)

@@ -16,5 +16,8 @@ struct Application {
     int targetFrameRate = 60;
     /// The device's language as two lower-case letters.
     std::string systemLanguage = "en";
+    /// The distribution channel of a build that no host application runs, as on the desktop. Empty where the host
+    /// names it.
+    std::string channel;
     Event<const std::string&> OpenUrlEvent;
 };

@@ -103,7 +103,8 @@ TEST(Menu, EachWindowLeadsBackToTheGameAndSetsTheClock)
     } steps[] = {
         {"PauseButton", "PauseWindow", 0}, {"SettingsButton", "SettingsWindow", 0}, {"Close", "PauseWindow", 0},
         {"ResumeButton", "GameWindow", 1}, {"PauseButton", "PauseWindow", 0},       {"MenuButton", "MenuWindow", 0},
-        {"PlayButton", "GameWindow", 1},
+        {"PlayButton", "PauseWindow", 0},  {"MenuButton", "MenuWindow", 0},         {"PlayButton", "PauseWindow", 0},
+        {"ResumeButton", "GameWindow", 1},
     };
     for (const auto& [button, window, timeScale] : steps) {
         game.Run(fmt::format("tap {}", button));

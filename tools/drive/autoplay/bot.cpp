@@ -25,8 +25,7 @@ void Bot::TakeControl()
         if (waited > longestWait)
             throw Error("the player finds no way on in the scene " + Scenes::ActiveName());
         hands.LetGo();
-        if (Scenes::ActiveName() != "Menu" || !hands.Tap("PlayButton"))
-            CloseWindows();
+        CloseWindows();
         driver.Wait(glance);
         mouse = Managers::player ? Managers::player->playerGO : nullptr;
         gameWindow = Scenes::Find("GameWindow", Inactive::Include);
@@ -45,7 +44,11 @@ bool Bot::IsGameShown() const
 
 void Bot::CloseWindows()
 {
-    for (const char* word : {"Haul", "Next", "Close", "Done", "Resume"}) {
+    // Play leaves the menu in any scene. A window's way out comes before its next page, which the shop's arrows would
+    // turn for ever: paging is only for help that cannot be closed before its last page.
+    if (hands.Tap("PlayButton"))
+        return;
+    for (const char* word : {"Haul", "Resume", "Close", "Done", "Next"}) {
         if (hands.TapAny(word))
             return;
     }

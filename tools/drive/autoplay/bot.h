@@ -46,6 +46,7 @@ public:
 private:
     bool IsPlaying() const;
     bool IsGameShown() const;
+    /// Takes one way on from the window in front: play, a way out of it, or else the next page of help.
     void CloseWindows();
 
     Driver& driver;

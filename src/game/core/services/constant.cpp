@@ -22,6 +22,8 @@ void Constant::OnCreate()
     Log::Info("Constant Start");
     if (!instance)
         instance = this;
+    if (!Application::Get().channel.empty())
+        sChannel = Application::Get().channel;
     Preferences::Set("lang", "zh");
 }
 

@@ -4,7 +4,8 @@
 #include "engine/system/host.h"
 
 /// The game's bridge to the host application of its distribution channel. It remembers the host's answers, and gives
-/// those when there is no host. In test mode it gives fixed answers and calls nothing.
+/// those when there is no host, as on the desktop: then a video is on offer and rewarded at once. In test mode it gives
+/// fixed answers and calls nothing.
 class Constant : public Component {
 public:
     /// The first bridge that was created.

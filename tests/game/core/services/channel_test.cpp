@@ -27,9 +27,14 @@ void RestartOn(TestGame& game, const std::string& channel)
 
 TEST(ChannelButtons, EachChannelShowsItsOwn)
 {
+    // The desktop offers a video in every channel.
     const std::pair<const char*, const char*> cases[] = {
-        {"overseas", "EXIT "},         {"dorsan", "YINSI EXIT AGE "},  {"kelt", "MOREGAME YINSI KEFU EXIT AGE "},
-        {"qzedu", "YINSI KEFU EXIT "}, {"qz", "YINSI EXIT AGE LANG "}, {"qziaa", "YINSI EXIT AGE LOGOFF "},
+        {"overseas", "REWARD EXIT "},
+        {"dorsan", "REWARD YINSI EXIT AGE "},
+        {"kelt", "REWARD MOREGAME YINSI KEFU EXIT AGE "},
+        {"qzedu", "REWARD YINSI KEFU EXIT "},
+        {"qz", "REWARD YINSI EXIT AGE LANG "},
+        {"qziaa", "REWARD YINSI EXIT AGE LOGOFF "},
     };
     TestGame game(withManagers + buttons);
     for (const auto& [channel, expected] : cases) {

@@ -7,11 +7,13 @@
 
 namespace {
 
-/// Answers only the question of the age, and leaves any reply to the test.
+/// Answers only the questions of the channel and the age, and leaves any reply to the test.
 struct ScriptedHost : Host {
     Value Call(std::string_view method, const Value& /*argument*/) override
     {
         calls.emplace_back(method);
+        if (method == "getChannel")
+            return "kelt";
         return method == "getAge" ? Value(16) : Value();
     }
 
@@ -37,42 +39,36 @@ TEST(HostBridge, OnlyTheLatestVideoIsRewardedAndOnlyWhenTheHostSaysSo)
     EXPECT_EQ(rewards, "second");
 }
 
-TEST(HostBridge, AnswersByItselfInTestModeAndWithoutAHost)
+TEST(HostBridge, AnswersByItselfInTestModeAndOnTheDesktop)
 {
     const struct {
         bool isTest, hasHost;
         const char* channel;
         int age;
-        bool offersVideo, rewardsAtOnce;
+        bool offersVideo, rewardsAtOnce, quits;
     } cases[] = {
-        {true, true, "none", 18, false, true},
-        {false, false, "dorsan", 8, true, true},
-        {false, true, "dorsan", 16, true, false},
+        {true, true, "none", 18, false, true, true},
+        {false, false, "dorsan", 8, true, true, false}, // a desktop build, started with --channel dorsan
+        {false, true, "kelt", 16, true, false, false},
     };
-    for (const auto& [isTest, hasHost, channel, age, offersVideo, rewardsAtOnce] : cases) {
-        SCOPED_TRACE(age);
+    for (const auto& [isTest, hasHost, channel, age, offersVideo, rewardsAtOnce, quits] : cases) {
+        SCOPED_TRACE(channel);
         TestGame game(isTest ? "Bridge: { Constant: {} }" : "Bridge: HostBridge");
-        const ScriptedHost& host = InstallScriptedHost();
-        if (!hasHost)
-            Host::Install(nullptr);
+        game.options.channel = "dorsan";
+        game.Restart();
+        const ScriptedHost* host = hasHost ? &InstallScriptedHost() : nullptr;
         bool isRewarded = false;
         Constant::instance->openVideo([&] { isRewarded = true; });
         EXPECT_EQ(isRewarded, rewardsAtOnce);
         EXPECT_EQ(Constant::instance->getChannel(), channel);
         EXPECT_EQ(Constant::instance->getAge(), age);
         EXPECT_EQ(Constant::instance->getReward(), offersVideo);
-        if (hasHost) {
-            EXPECT_EQ(host.calls.empty(), isTest);
+        if (host) {
+            EXPECT_EQ(host->calls.empty(), isTest);
         }
+        game.Run("call Constant.exit\nwait 0.1");
+        EXPECT_EQ(game.IsRunning(), !quits);
     }
-}
-
-TEST(HostBridge, TheDesktopOffersNoVideoAndQuitsOnExit)
-{
-    TestGame game(withManagers);
-    EXPECT_FALSE(Constant::instance->getReward());
-    game.Run("call Constant.exit\nwait 0.1");
-    EXPECT_FALSE(game.IsRunning());
 }
 
 TEST(SignIn, ALateRefusalStillEndsTheAttempt)

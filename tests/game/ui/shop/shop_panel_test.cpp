@@ -36,7 +36,7 @@ TEST(Shop, ASkinIsBoughtAndWornInTheMenuAndKeptThroughARestart)
     EXPECT_FALSE(game.IsShown("BuySkin"));
     game.Run("tap NextSkin\ntap NextSkin\ntap NextSkin\ntap BuySkin");
     EXPECT_EQ(Managers::holes->CurFood(), 50);
-    EXPECT_FALSE(game.IsShown("VideoOffer"));
+    EXPECT_TRUE(game.IsShown("VideoOffer")) << "a skin too dear is offered for a video";
 
     game.Run("tap PrevSkin\ntap BuySkin");
     EXPECT_EQ(game.The<Text>("Purse/Amount").text, "10");
@@ -59,6 +59,22 @@ TEST(Shop, InTheGameItStopsTheClockUntilTheSkinIsWorn)
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(game.IsShown("GameWindow") && game.IsShown("Body/Halo"));
     EXPECT_TRUE(Wears(game, "Body/Model", "skin_ghost"));
+}
+
+TEST(Shop, OnTheDesktopAVideoGivesTheDearestSkinAtOnce)
+{
+    ShippedGame game("Menu");
+    game.Run("call HolesManager.AddFood 100\ntap ShopButton\nwait 0.3\ntap NextSkin\ntap NextSkin");
+    EXPECT_EQ(ShownSkin(game), SkinType::Laboratory);
+    EXPECT_FALSE(game.IsShown("VideoOffer")) << "no video for a skin that food can buy";
+    game.Run("tap NextSkin\ntap NextSkin");
+    game.Run("tap VideoOffer");
+    EXPECT_TRUE(Managers::skin->skinBuyer->IsSkinBuyed(SkinType::Knight));
+    EXPECT_EQ(Managers::holes->CurFood(), 100);
+    EXPECT_EQ(game.CountLogged("buySuccessHome"), 1);
+
+    game.Run("tap NextSkin\ntap NextSkin\ntap WearSkin");
+    EXPECT_EQ(Managers::skin->curSkin, SkinType::Knight);
 }
 
 TEST(Shop, AVideoIsOfferedForASkinTooDearAndPaysWhenTheHostSaysSo)
