@@ -77,7 +77,7 @@ bool LoadSaveManager::GetLocalData()
 bool LoadSaveManager::TryRead(const std::string& path, const std::string& label)
 {
     try {
-        dataTemp = Nrbf::Read(Files::Read(path));
+        dataTemp = Nrbf::Read(Files::Read(path, Nrbf::maxFileSize));
         if (!dataTemp.MapKeys() || !dataTemp.MapValues())
             throw std::runtime_error("the file holds no modules");
     } catch (const std::exception& failure) {

@@ -4,11 +4,13 @@
 #include "game/core/save/load_save_manager.h"
 #include "game/core/save/nrbf.h"
 #include "game/quests/quest_manager.h"
+#include "support/endless_file.h"
 #include "support/shipped_game.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sys/resource.h>
@@ -35,7 +37,8 @@ protected:
     std::string Counter() { return game.Run("get QuestManager.curSceneQuestCounter"); }
 
     TestGame game{withManagers};
-    const std::string main = Files::UserFolder() + "save";
+    const std::string folder = Files::UserFolder();
+    const std::string main = folder + "save";
     const std::string backup = main + "_backup";
     std::string good;
 };
@@ -159,6 +162,27 @@ TEST_F(Save, ABadValueFallsBackToItsDefaultAndTheRestLoads)
         EXPECT_EQ(game.CountLogged(key + ": save variable"), 1);
         EXPECT_EQ(game.CountLogged("save variable"), 1);
         EXPECT_EQ(Counter(), "6");
+    }
+}
+
+TEST_F(Save, AFileThatNeverEndsIsReadOnlyAsFarAsItsLimit)
+{
+    for (const std::string name : {"save", "preferences"}) {
+        SCOPED_TRACE(name);
+        game.Kill();
+        const std::string path = folder + name;
+        std::filesystem::remove(path);
+        {
+            EndlessFile endless(path);
+            game.Launch();
+            EXPECT_TRUE(endless.WasLeftUnread());
+        }
+        EXPECT_EQ(game.CountLogged("longer than"), 1);
+        // A main file that cannot be read is as good as damaged, so the backup stands in.
+        EXPECT_EQ(Counter(), name == "save" ? "5" : "6");
+        game.Kill();
+        Files::WriteWhole(main, good);
+        game.Launch();
     }
 }
 
