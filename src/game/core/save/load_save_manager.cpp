@@ -27,6 +27,14 @@ void KeepAside(const std::string& path)
     }
 }
 
+SavedValue ReadRoot(const std::string& path)
+{
+    SavedValue root = Nrbf::Read(Files::Read(path, Nrbf::maxFileSize));
+    if (!root.MapKeys() || !root.MapValues())
+        throw std::runtime_error("the file holds no modules");
+    return root;
+}
+
 } // namespace
 
 void LoadSaveManager::Init()
@@ -67,7 +75,11 @@ bool LoadSaveManager::GetLocalData()
         Log::Warning("LoadSaveManager: local file don't exists");
         return false;
     }
-    if (TryRead(MainPath(), "(MainFile)") || TryRead(BackupPath(), "(BackupFile)"))
+    if (TryRead(MainPath(), "(MainFile)")) {
+        ReadSpare();
+        return true;
+    }
+    if (TryRead(BackupPath(), "(BackupFile)"))
         return true;
     KeepAside(MainPath());
     KeepAside(BackupPath());
@@ -77,15 +89,24 @@ bool LoadSaveManager::GetLocalData()
 bool LoadSaveManager::TryRead(const std::string& path, const std::string& label)
 {
     try {
-        dataTemp = Nrbf::Read(Files::Read(path, Nrbf::maxFileSize));
-        if (!dataTemp.MapKeys() || !dataTemp.MapValues())
-            throw std::runtime_error("the file holds no modules");
+        dataTemp = ReadRoot(path);
     } catch (const std::exception& failure) {
         Log::Error("LoadSaveManager: Error on loading local " + label + " " + failure.what());
         return false;
     }
     Log::Info("LoadSaveManager: Loaded from local  " + label);
     return true;
+}
+
+void LoadSaveManager::ReadSpare()
+{
+    if (!Files::Exists(BackupPath()))
+        return;
+    try {
+        backupTemp = ReadRoot(BackupPath());
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("LoadSaveManager: the backup cannot stand in for lost values: ") + failure.what());
+    }
 }
 
 bool LoadSaveManager::TrySave(const std::string& path)
