@@ -41,10 +41,11 @@ bool PlayerManager::IsSound(std::string_view key) const
     }
     if (key == "curLoadingAdvice")
         return curLoadingAdvice >= 0;
-    return IsFractionSound(key, {{"curHealthPercent", curHealthPercent},
-                                 {"curSatietyPercent", curSatietyPercent},
-                                 {"curCheerfulPercent", curCheerfulPercent},
-                                 {"curHeatPercent", curHeatPercent}});
+    return IsFractionSound(key,
+                           {{"curHealthPercent", curHealthPercent},
+                            {"curSatietyPercent", curSatietyPercent},
+                            {"curCheerfulPercent", curCheerfulPercent},
+                            {"curHeatPercent", curHeatPercent}});
 }
 
 void PlayerManager::OnLoaded(bool success)

@@ -98,7 +98,10 @@ TEST(HolesManager, EachSavedRecordIsJudgedAloneAndFallsBackToItsOwnDefault)
         {[](HolesManager& holes) { holes.storageResources.erase(holes.storageResources.begin()); }, 0, 7, 1, 40},
         {[](HolesManager& holes) { holes.buildingsUpgradeState.pop_back(); }, 5, 7, 1, 40},
         // A save from before an update that took a store away.
-        {[](HolesManager& holes) { holes.storageResources.push_back({Ring, 1, 5}); }, 5, 7, 1, 40},
+        {[](HolesManager& holes) {
+             holes.storageResources.push_back({Ring, 1, 5});
+         },
+         5, 7, 1, 40},
         {[](HolesManager& holes) { holes.FindBuilding(nest)->curUpgrade = 9; }, 5, 7, -1, 40},
         {[](HolesManager& holes) { holes.FindBuilding(nest)->curUpgrade = -2; }, 5, 7, -1, 40},
         {[](HolesManager& holes) { holes.buildingsUpgradeState[0].curUpgrade = -2; }, 5, 7, 1, 40},
@@ -111,8 +114,8 @@ TEST(HolesManager, EachSavedRecordIsJudgedAloneAndFallsBackToItsOwnDefault)
         world.Stock(Hay, 7);
         Managers::holes->FindBuilding(nest)->curUpgrade = 1;
         Managers::holes->FindRepairable(nest)->curDurable = 40;
-        const size_t sizes[] = {Managers::holes->storageResources.size(),
-                                Managers::holes->buildingsUpgradeState.size(), Managers::holes->repairableState.size()};
+        const size_t sizes[] = {Managers::holes->storageResources.size(), Managers::holes->buildingsUpgradeState.size(),
+                                Managers::holes->repairableState.size()};
         damage(*Managers::holes);
         world.SaveAndRestart();
         EXPECT_EQ(world.Stored(Corn), corn);

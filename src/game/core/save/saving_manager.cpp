@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
-
 void SavingManager::Load(std::string module, std::vector<std::string> keys)
 {
     if (!enableLoadSave) {
         OnDataLoad(false);
         return;
     }
-    LoadSaveComponent::LoadSaveSubscribe({.vars = std::move(keys),
-                                          .saveName = std::move(module),
-                                          .classInst = this,
-                                          .loadEvent = [this](bool success) { OnDataLoad(success); },
-                                          .isSound = [this](std::string_view key) { return IsSound(key); },
-                                          .take = [this](std::string_view key, const auto& saved) {
-                                              return TakeRecordList(key, saved);
-                                          }});
+    LoadSaveComponent::LoadSaveSubscribe(
+        {.vars = std::move(keys),
+         .saveName = std::move(module),
+         .classInst = this,
+         .loadEvent = [this](bool success) { OnDataLoad(success); },
+         .isSound = [this](std::string_view key) { return IsSound(key); },
+         .take = [this](std::string_view key, const auto& saved) { return TakeRecordList(key, saved); }});
 }
 
 bool SavingManager::IsFractionSound(std::string_view key,

@@ -34,7 +34,7 @@ protected:
     /// Takes a saved list whose records it judges one by one (see `TakeRecordsByType`), or gives nothing to have the
     /// key taken whole.
     virtual std::optional<LoadSaveComponent::Taken> TakeRecordList(std::string_view /*key*/,
-                                                                    const LoadSaveComponent::SavedValues& /*saved*/)
+                                                                   const LoadSaveComponent::SavedValues& /*saved*/)
     {
         return std::nullopt;
     }

@@ -17,9 +17,10 @@ void SettingsManager::Init()
 
 bool SettingsManager::IsSound(std::string_view key) const
 {
-    return IsFractionSound(key, {{"curUISize", curUISize},
-                                 {"curVolume", curVolume},
-                                 {"curGrass", curGrass},
-                                 {"curMaxFps", curMaxFps},
-                                 {"curMusic", curMusic}});
+    return IsFractionSound(key,
+                           {{"curUISize", curUISize},
+                            {"curVolume", curVolume},
+                            {"curGrass", curGrass},
+                            {"curMaxFps", curMaxFps},
+                            {"curMusic", curMusic}});
 }

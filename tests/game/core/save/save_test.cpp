@@ -145,7 +145,8 @@ TEST_F(Save, ABadValueFallsBackToItsDefaultAndTheRestLoads)
         {"AdManager", "bannerRestoreCooldown", [](SavedValue& value) { value = std::nanf(""); }},
         {"SkinManager", "curSkin", [](SavedValue& value) { Member(value, "value__") = 8; }},
         {"SkinManager", "curSkin", [](SavedValue& value) { value = SavedValue::Enumeration("JoystickType", 1); }},
-        {"SkinManager", "skinBuyStates", [](SavedValue& value) { Member(Member(FirstItem(value), "type"), "value__") = 99; }},
+        {"SkinManager", "skinBuyStates",
+         [](SavedValue& value) { Member(Member(FirstItem(value), "type"), "value__") = 99; }},
         {"HolesManager", "storageResources", [](SavedValue& value) { Member(FirstItem(value), "curCount") = -3; }},
         {"FamilyManager", "childLevelingData", [](SavedValue& value) { Member(value, "curStage") = 4; }},
         {"FamilyManager", "familyLocation", [](SavedValue& value) { Member(value, "value__") = 17; }},
@@ -173,7 +174,8 @@ TEST_F(Save, WhatTheFileLostIsTakenFromTheBackupAndSavedAgain)
     const auto dropped = [](SavedValue& map, std::string_view key) {
         auto& keys = std::get<SavedArray>(Member(map, "keys"));
         auto& values = std::get<SavedArray>(Member(map, "values"));
-        const auto at = std::ranges::find_if(keys, [&](const SavedValue& each) { return *each.As<std::string>() == key; })
+        const auto at =
+            std::ranges::find_if(keys, [&](const SavedValue& each) { return *each.As<std::string>() == key; })
             - keys.begin();
         keys.erase(keys.begin() + at);
         values.erase(values.begin() + at);
@@ -256,11 +258,12 @@ TEST(SaveModules, AKeyThatNamesNoFieldFailsAtRegistration)
 {
     TestGame game(withManagers);
     try {
-        LoadSaveComponent::LoadSaveSubscribe({{"curSceneQuestCounter", "curSceneQuestCountr"}, "Quests",
-                                              Managers::quest.Get(), [](bool) {}});
+        LoadSaveComponent::LoadSaveSubscribe(
+            {{"curSceneQuestCounter", "curSceneQuestCountr"}, "Quests", Managers::quest.Get(), [](bool) {}});
         ADD_FAILURE() << "registered";
     } catch (const std::exception& failure) {
-        EXPECT_THAT(failure.what(), testing::AllOf(testing::HasSubstr("Quests"), testing::HasSubstr("curSceneQuestCountr")));
+        EXPECT_THAT(failure.what(),
+                    testing::AllOf(testing::HasSubstr("Quests"), testing::HasSubstr("curSceneQuestCountr")));
     }
 }
 
