@@ -62,10 +62,11 @@ Taken TakeWhole(const LoadSaveUnit& unit, const Field& field, std::string_view k
 
 Taken LoadObj(const LoadSaveUnit& unit, const std::string& argName, const SavedValues& saved)
 {
-    const std::vector<Field> fields = FieldsOf(*unit.classInst);
     std::optional<Taken> taken = unit.take ? unit.take(argName, saved) : std::nullopt;
-    if (!taken)
+    if (!taken) {
+        const std::vector<Field> fields = FieldsOf(*unit.classInst);
         taken = TakeWhole(unit, *FindField(fields, argName), argName, saved);
+    }
     if (taken->refusal) {
         const bool isBadType = *taken->refusal == Restored::BadType;
         Log::Error(argName + (isBadType ? ": save variable bad type" : ": save variable out of range"));
