@@ -27,6 +27,7 @@ void KeepAside(const std::string& path)
     }
 }
 
+/// A file's root, which must map module names to modules; anything else throws.
 SavedValue ReadRoot(const std::string& path)
 {
     SavedValue root = Nrbf::Read(Files::Read(path, Nrbf::maxFileSize));
@@ -86,6 +87,18 @@ bool LoadSaveManager::GetLocalData()
     return false;
 }
 
+// Keeps the backup beside a file that read, so that what that file lost or spoilt can still be found.
+void LoadSaveManager::ReadSpare()
+{
+    if (!Files::Exists(BackupPath()))
+        return;
+    try {
+        backupTemp = ReadRoot(BackupPath());
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("LoadSaveManager: the backup cannot stand in for lost values: ") + failure.what());
+    }
+}
+
 bool LoadSaveManager::TryRead(const std::string& path, const std::string& label)
 {
     try {
@@ -96,17 +109,6 @@ bool LoadSaveManager::TryRead(const std::string& path, const std::string& label)
     }
     Log::Info("LoadSaveManager: Loaded from local  " + label);
     return true;
-}
-
-void LoadSaveManager::ReadSpare()
-{
-    if (!Files::Exists(BackupPath()))
-        return;
-    try {
-        backupTemp = ReadRoot(BackupPath());
-    } catch (const std::exception& failure) {
-        Log::Warning(std::string("LoadSaveManager: the backup cannot stand in for lost values: ") + failure.what());
-    }
 }
 
 bool LoadSaveManager::TrySave(const std::string& path)

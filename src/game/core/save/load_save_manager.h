@@ -29,8 +29,8 @@ private:
     std::string MainPath() const;
     std::string BackupPath() const { return MainPath() + "_backup"; }
     bool GetLocalData();
-    bool TryRead(const std::string& path, const std::string& label);
     void ReadSpare();
+    bool TryRead(const std::string& path, const std::string& label);
     bool TrySave(const std::string& path);
     void SaveToLocal(const std::string& path);
 
