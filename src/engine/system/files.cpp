@@ -35,13 +35,20 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
-    std::string ReadAll() const
+    /// Stops after one byte more than the limit, which is enough to tell that the file is too long.
+    std::string ReadAll(size_t limit = std::string::npos) const
     {
         std::string bytes;
         char buffer[1 << 14];
-        while (const size_t count = Transfer([&] { return read(descriptor, buffer, sizeof buffer); }))
+        while (bytes.size() <= limit) {
+            const size_t left = limit - bytes.size();
+            const size_t wanted = left < sizeof buffer ? left + 1 : sizeof buffer;
+            const size_t count = Transfer([&] { return read(descriptor, buffer, wanted); });
+            if (count == 0)
+                return bytes;
             bytes.append(buffer, count);
-        return bytes;
+        }
+        throw Error(path + ": longer than " + std::to_string(limit) + " bytes");
     }
 
     void WriteAll(std::string_view bytes) const
@@ -102,6 +109,11 @@ bool Exists(const std::string& path)
 std::string Read(const std::string& path)
 {
     return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::string Read(const std::string& path, size_t limit)
+{
+    return OpenFile(path, O_RDONLY).ReadAll(limit);
 }
 
 void WriteWhole(const std::string& path, std::string_view bytes)

@@ -11,13 +11,16 @@
 
 namespace {
 
+// The file holds a few short texts.
+constexpr size_t maxFileSize = 1 << 16;
+
 /// The file holds a quoted key and a quoted value to a line. Trouble with it is logged and never stops the game.
 class Store {
 public:
     Store()
     {
         if (Files::Exists(path))
-            Attempt([&] { Parse(Files::Read(path)); });
+            Attempt([&] { Parse(Files::Read(path, maxFileSize)); });
     }
 
     void Write() const

@@ -25,7 +25,11 @@ bool FamilyManager::IsSound(std::string_view key) const
         return childStageLvl() >= 0 && childStageLvl() < std::ssize(childStages) && childLevelingData.CurExp() >= 0;
     if (key == "familyLocation")
         return familyLocation == LocationType::Forest || familyLocation == LocationType::House;
-    return curWifeLove >= 0 && curWifeLove <= maxWifeLove && curChildLove >= 0 && curChildLove <= maxChildLove;
+    if (key == "curWifeLove")
+        return curWifeLove >= 0 && curWifeLove <= maxWifeLove;
+    if (key == "curChildLove")
+        return curChildLove >= 0 && curChildLove <= maxChildLove;
+    return true;
 }
 
 void FamilyManager::OnLoaded(bool success)

@@ -41,9 +41,11 @@ bool PlayerManager::IsSound(std::string_view key) const
     }
     if (key == "curLoadingAdvice")
         return curLoadingAdvice >= 0;
-    // The fills that were restored before this one have passed already.
-    return std::ranges::all_of(std::array{curHealthPercent, curSatietyPercent, curCheerfulPercent, curHeatPercent},
-                               [](float fill) { return fill >= 0 && fill <= 1; });
+    return IsFractionSound(key,
+                           {{"curHealthPercent", curHealthPercent},
+                            {"curSatietyPercent", curSatietyPercent},
+                            {"curCheerfulPercent", curCheerfulPercent},
+                            {"curHeatPercent", curHeatPercent}});
 }
 
 void PlayerManager::OnLoaded(bool success)

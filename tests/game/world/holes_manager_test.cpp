@@ -83,32 +83,48 @@ TEST(HolesManager, TheFamilysFoodOverflowsToTheOtherSideAndItsMaterialsFollowThe
     EXPECT_EQ(Managers::holes->CurHouseFood(), 3);
 }
 
-TEST(HolesManager, AnUnsoundSavedListFallsBackWhileTheOthersLoad)
+TEST(HolesManager, EachSavedRecordIsJudgedAloneAndFallsBackToItsOwnDefault)
 {
+    constexpr auto nest = ConstructionType::Forest_Bedroom_Nest;
     const struct {
         void (*damage)(HolesManager&);
-        int hay, nestLevel;
+        int corn, hay, nestLevel;
         float durability;
     } cases[] = {
-        {[](HolesManager&) {}, 7, 1, 40},
-        {[](HolesManager& holes) { holes.storageResources.pop_back(); }, 0, 1, 40},
-        {[](HolesManager& holes) { holes.FindStore(Corn)->curCount = -1; }, 0, 1, 40},
-        {[](HolesManager& holes) { holes.FindStore(Corn)->maxCount = 2'000'000'000; }, 0, 1, 40},
-        {[](HolesManager& holes) { holes.buildingsUpgradeState[0].curUpgrade = 9; }, 7, -1, 40},
-        {[](HolesManager& holes) { holes.buildingsUpgradeState[0].curUpgrade = -2; }, 7, -1, 40},
-        {[](HolesManager& holes) { holes.repairableState.pop_back(); }, 7, 1, 100},
+        {[](HolesManager&) {}, 5, 7, 1, 40},
+        {[](HolesManager& holes) { holes.FindStore(Corn)->curCount = -1; }, 0, 7, 1, 40},
+        {[](HolesManager& holes) { holes.FindStore(Corn)->maxCount = 2'000'000'000; }, 0, 7, 1, 40},
+        // A save from before an update that brought a new store, or a new building.
+        {[](HolesManager& holes) { holes.storageResources.erase(holes.storageResources.begin()); }, 0, 7, 1, 40},
+        {[](HolesManager& holes) { holes.buildingsUpgradeState.pop_back(); }, 5, 7, 1, 40},
+        // A save from before an update that took a store away.
+        {[](HolesManager& holes) {
+             holes.storageResources.push_back({Ring, 1, 5});
+         },
+         5, 7, 1, 40},
+        {[](HolesManager& holes) { holes.FindBuilding(nest)->curUpgrade = 9; }, 5, 7, -1, 40},
+        {[](HolesManager& holes) { holes.FindBuilding(nest)->curUpgrade = -2; }, 5, 7, -1, 40},
+        {[](HolesManager& holes) { holes.buildingsUpgradeState[0].curUpgrade = -2; }, 5, 7, 1, 40},
+        {[](HolesManager& holes) { holes.FindRepairable(nest)->curDurable = 500; }, 5, 7, 1, 100},
+        {[](HolesManager& holes) { holes.repairableState.pop_back(); }, 5, 7, 1, 40},
     };
-    constexpr auto nest = ConstructionType::Forest_Bedroom_Nest;
-    for (const auto& [damage, hay, nestLevel, durability] : cases) {
+    for (const auto& [damage, corn, hay, nestLevel, durability] : cases) {
         SmallWorld world;
+        world.Stock(Corn, 5);
         world.Stock(Hay, 7);
         Managers::holes->FindBuilding(nest)->curUpgrade = 1;
         Managers::holes->FindRepairable(nest)->curDurable = 40;
+        const size_t sizes[] = {Managers::holes->storageResources.size(), Managers::holes->buildingsUpgradeState.size(),
+                                Managers::holes->repairableState.size()};
         damage(*Managers::holes);
         world.SaveAndRestart();
+        EXPECT_EQ(world.Stored(Corn), corn);
         EXPECT_EQ(world.Stored(Hay), hay);
         EXPECT_EQ(Managers::holes->LevelOf(nest), nestLevel);
         EXPECT_EQ(Managers::holes->FindRepairable(nest)->curDurable, durability);
+        EXPECT_EQ(Managers::holes->storageResources.size(), sizes[0]);
+        EXPECT_EQ(Managers::holes->buildingsUpgradeState.size(), sizes[1]);
+        EXPECT_EQ(Managers::holes->repairableState.size(), sizes[2]);
     }
 }
 

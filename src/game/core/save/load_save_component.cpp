@@ -3,6 +3,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/process_state.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/error.h"
 #include "engine/system/log.h"
 #include "game/core/save/load_save_manager.h"
 #include "game/core/save/saved_fields.h"
@@ -18,6 +19,8 @@ struct Registry {
     std::vector<LoadSaveUnit> loadedUnitsInfo;
     /// The file's root, and after a save the root that was written.
     SavedValue data;
+    /// The backup's root, which stands in for what the file lost, until the first save.
+    SavedValue spare;
     Ref<LoadSaveManager> lsm;
 };
 
@@ -28,32 +31,69 @@ std::string About(const LoadSaveUnit& unit)
     return "LoadSaveComponent: module " + unit.saveName;
 }
 
-bool LoadObj(const LoadSaveUnit& unit, const std::string& argName, const SavedValue& argVal)
+/// The module map of that name in a root, or null.
+const SavedValue* ModuleIn(const SavedValue& root, const std::string& name)
 {
-    const std::vector<Field> fields = FieldsOf(*unit.classInst);
-    const Field* field = FindField(fields, argName);
-    if (!field) {
-        Log::Warning(argName + ": переменная не найдена при загрузке");
-        return false;
-    }
-    const SavedValue before = Capture(field->value);
-    const Restored result = Restore(field->value, argVal);
-    if (result == Restored::Yes && (!unit.isSound || unit.isSound(argName)))
-        return true;
-    Restore(field->value, before);
-    Log::Error(argName + (result == Restored::BadType ? ": save variable bad type" : ": save variable out of range"));
-    return false;
+    const SavedValue* module = root.Lookup(name);
+    return module && module->MapKeys() ? module : nullptr;
 }
 
-/// False when the root holds no such module. Keys that the module lacks keep their fields' values.
+/// Takes the first of the values that is of the field's type and sound; the field keeps its value if none is.
+Taken TakeWhole(const LoadSaveUnit& unit, const Field& field, std::string_view key, const SavedValues& saved)
+{
+    const SavedValue before = Capture(field.value);
+    Taken taken;
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (!saved[i])
+            continue;
+        Restored result = Restore(field.value, *saved[i]);
+        if (result == Restored::Yes && unit.isSound && !unit.isSound(key))
+            result = Restored::OutOfRange;
+        if (result == Restored::Yes) {
+            taken.isFromBackup = i > 0;
+            return taken;
+        }
+        Restore(field.value, before);
+        if (i == 0)
+            taken.refusal = result;
+    }
+    return taken;
+}
+
+Taken LoadObj(const LoadSaveUnit& unit, const std::string& argName, const SavedValues& saved)
+{
+    std::optional<Taken> taken = unit.take ? unit.take(argName, saved) : std::nullopt;
+    if (!taken) {
+        const std::vector<Field> fields = FieldsOf(*unit.classInst);
+        taken = TakeWhole(unit, *FindField(fields, argName), argName, saved);
+    }
+    if (taken->refusal) {
+        const bool isBadType = *taken->refusal == Restored::BadType;
+        Log::Error(argName + (isBadType ? ": save variable bad type" : ": save variable out of range"));
+    }
+    return *taken;
+}
+
+/// False when neither root holds the module. Keys that both lack keep their fields' values.
 bool LoadUnit(const LoadSaveUnit& unit)
 {
-    const SavedValue* unitData = registry->data.Lookup(unit.saveName);
-    if (!unitData || !unitData->MapKeys())
+    const SavedValue* unitData = ModuleIn(registry->data, unit.saveName);
+    const SavedValue* spareData = ModuleIn(registry->spare, unit.saveName);
+    if (!unitData && !spareData)
         return false;
-    for (const std::string& name : unit.vars)
-        if (const SavedValue* saved = unitData->Lookup(name); saved && !LoadObj(unit, name, *saved))
+    if (!unitData)
+        Log::Warning(About(unit) + " taken from the backup");
+    for (const std::string& name : unit.vars) {
+        const SavedValues saved{unitData ? unitData->Lookup(name) : nullptr,
+                                spareData ? spareData->Lookup(name) : nullptr};
+        if (!saved[0] && !saved[1])
+            continue;
+        const Taken taken = LoadObj(unit, name, saved);
+        if (taken.refusal)
             Log::Warning(unit.saveName + ": load variable not finded - " + name);
+        if (taken.isFromBackup && unitData)
+            Log::Warning(unit.saveName + ": " + name + " taken from the backup");
+    }
     return true;
 }
 
@@ -78,11 +118,14 @@ std::vector<LoadSaveUnit> LoadWaitingUnits()
 void OnDataLoadedHandler(bool success)
 {
     registry->data = success ? *registry->lsm->GetData() : SavedValue();
+    const SavedValue* spare = registry->lsm->GetBackupData();
+    registry->spare = spare ? *spare : SavedValue();
     if (!success)
         Log::Error("save not finded");
     for (const LoadSaveUnit& unit : LoadWaitingUnits()) {
-        unit.loadEvent(false);
-        if (success)
+        const bool isFound = success && LoadUnit(unit);
+        unit.loadEvent(isFound);
+        if (success && !isFound)
             Log::Warning(About(unit) + " not finded in save");
     }
 }
@@ -112,29 +155,22 @@ bool Register(const LoadSaveUnit& unit)
         Log::Error(About(unit) + ". Subscribe error, null vars to  save");
         return false;
     }
+    const std::vector<Field> fields = FieldsOf(*unit.classInst);
+    for (const std::string& name : unit.vars)
+        if (!FindField(fields, name))
+            throw Error(About(unit) + " names no field " + name);
     registry->loadSaveUnits.push_back(unit);
     return true;
 }
 
-std::optional<SavedValue> SaveObj(const LoadSaveUnit& unit, const std::string& argName)
-{
-    const std::vector<Field> fields = FieldsOf(*unit.classInst);
-    if (const Field* field = FindField(fields, argName))
-        return Capture(field->value);
-    Log::Error(argName + ": save variable not finded");
-    return std::nullopt;
-}
-
+/// Every key names a field, since registering made sure of it.
 SavedValue SaveUnit(const LoadSaveUnit& unit)
 {
+    const std::vector<Field> fields = FieldsOf(*unit.classInst);
     SavedArray names, values;
     for (const std::string& name : unit.vars) {
-        if (std::optional<SavedValue> value = SaveObj(unit, name)) {
-            names.push_back(name);
-            values.push_back(std::move(*value));
-        } else {
-            Log::Error(unit.saveName + ": error on creating save data - " + name);
-        }
+        names.push_back(name);
+        values.push_back(Capture(FindField(fields, name)->value));
     }
     return SavedValue::Map("Module", std::move(names), std::move(values));
 }
@@ -164,6 +200,8 @@ const SavedValue& GetDataForSave()
             modules.push_back(SaveUnit(unit));
         }
     }
+    // A module that registers from now on finds only what was just written, as the file now holds.
+    registry->spare = SavedValue();
     return registry->data = SavedValue::Map("Save", std::move(names), std::move(modules));
 }
 

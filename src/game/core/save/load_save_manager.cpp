@@ -29,6 +29,15 @@ void KeepAside(const std::string& path)
     }
 }
 
+/// A file's root, which must map module names to modules; anything else throws.
+SavedValue ReadRoot(const std::string& path)
+{
+    SavedValue root = Nrbf::Read(Files::Read(path, Nrbf::maxFileSize));
+    if (!root.MapKeys() || !root.MapValues())
+        throw std::runtime_error("the file holds no modules");
+    return root;
+}
+
 } // namespace
 
 void LoadSaveManager::Init()
@@ -69,19 +78,33 @@ bool LoadSaveManager::GetLocalData()
         Log::Warning("LoadSaveManager: local file don't exists");
         return false;
     }
-    if (TryRead(MainPath(), "(MainFile)") || TryRead(BackupPath(), "(BackupFile)"))
+    if (TryRead(MainPath(), "(MainFile)")) {
+        ReadSpare();
+        return true;
+    }
+    if (TryRead(BackupPath(), "(BackupFile)"))
         return true;
     KeepAside(MainPath());
     KeepAside(BackupPath());
     return false;
 }
 
+// Keeps the backup beside a file that read, so that what that file lost or spoilt can still be found.
+void LoadSaveManager::ReadSpare()
+{
+    if (!Files::Exists(BackupPath()))
+        return;
+    try {
+        backupTemp = ReadRoot(BackupPath());
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("LoadSaveManager: the backup cannot stand in for lost values: ") + failure.what());
+    }
+}
+
 bool LoadSaveManager::TryRead(const std::string& path, const std::string& label)
 {
     try {
-        dataTemp = Nrbf::Read(Files::Read(path));
-        if (!dataTemp.MapKeys() || !dataTemp.MapValues())
-            throw std::runtime_error("the file holds no modules");
+        dataTemp = ReadRoot(path);
     } catch (const std::exception& failure) {
         Log::Error("LoadSaveManager: Error on loading local " + label + " " + failure.what());
         return false;

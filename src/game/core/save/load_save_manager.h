@@ -19,6 +19,8 @@ public:
     bool IsLoaded() const { return isLoaded; }
     /// The root that was read, or null.
     const SavedValue* GetData() const { return isReady && isLoaded ? &dataTemp : nullptr; }
+    /// The backup's root when it was read beside a good file, to stand in for what that file lost; else null.
+    const SavedValue* GetBackupData() const { return backupTemp.MapKeys() ? &backupTemp : nullptr; }
 
 private:
     FIELDS(clearSave, SaveFileName, isReady, isLoaded, isExceptionHandled)
@@ -29,6 +31,7 @@ private:
     std::string MainPath() const;
     std::string BackupPath() const { return MainPath() + "_backup"; }
     bool GetLocalData();
+    void ReadSpare();
     bool TryRead(const std::string& path, const std::string& label);
     bool TrySave(const std::string& path);
     void SaveToLocal(const std::string& path);
@@ -37,6 +40,7 @@ private:
     bool clearSave = false;
     std::string SaveFileName = "save";
     SavedValue dataTemp;
+    SavedValue backupTemp;
     bool isReady = false;
     bool isLoaded = false;
     /// After an exception the game's state may be broken, and must not replace a good save.

@@ -10,9 +10,8 @@
 namespace Nrbf {
 namespace {
 
-// A real save is a few kilobytes and under ten levels deep. The limits bound the memory and the stack that a
-// crafted one can claim: every instance of a type gets its own copy of the type's names.
-constexpr size_t maxFileSize = 1 << 18;
+// A real save is under ten levels deep. The limits bound the memory and the stack that a crafted one can claim:
+// every instance of a type gets its own copy of the type's names.
 constexpr size_t maxNameLength = 200;
 constexpr int maxDepth = 32;
 

@@ -144,3 +144,9 @@ Restored Restore(Value value, const SavedValue& saved)
     default: return RestoreNamedType(value, saved);
     }
 }
+
+const SavedArray* ItemsOfList(const ValueType& type, const SavedValue& saved)
+{
+    const SavedRecord* record = saved.As<SavedRecord>();
+    return record && record->type == SavedName(type) ? saved.ListItems() : nullptr;
+}

@@ -10,6 +10,9 @@ struct SavedValue;
 
 using SavedArray = std::vector<SavedValue>;
 
+/// How putting a saved value into a field went.
+enum class Restored { Yes, BadType, OutOfRange };
+
 /// An instance of a named type: its members' names and, in the same order, their values.
 struct SavedRecord {
     std::string type;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/core/save/load_save_component.h"
 
 #include <string>
 
@@ -28,9 +28,19 @@ protected:
     /// Registers the save module, whose keys are the names of fields, and restores them from the file.
     void Load(std::string module, std::vector<std::string> keys);
 
-    /// Asked after each saved value has been put into its field. False brings back what the field held before.
-    /// Numbers that are not finite and unknown enumeration values never get this far.
+    /// Asked after each saved value has been put into its field, about that field alone. False brings back what the
+    /// field held before. Numbers that are not finite and unknown enumeration values never get this far.
     virtual bool IsSound(std::string_view /*key*/) const { return true; }
+    /// Takes a saved list whose records it judges one by one (see `TakeRecordsByType`), or gives nothing to have the
+    /// key taken whole.
+    virtual std::optional<LoadSaveComponent::Taken> TakeRecordList(std::string_view /*key*/,
+                                                                   const LoadSaveComponent::SavedValues& /*saved*/)
+    {
+        return std::nullopt;
+    }
+    /// For `IsSound`: whether the key's field, if it is one of these fractions, lies between 0 and 1.
+    static bool IsFractionSound(std::string_view key,
+                                std::initializer_list<std::pair<std::string_view, float>> fractions);
     /// The fields are final, and `DataLoadEvent` is next.
     virtual void OnLoaded(bool /*success*/) {}
 

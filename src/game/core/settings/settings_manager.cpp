@@ -15,8 +15,12 @@ void SettingsManager::Init()
           "curMusic"});
 }
 
-bool SettingsManager::IsSound(std::string_view /*key*/) const
+bool SettingsManager::IsSound(std::string_view key) const
 {
-    const auto [lowest, highest] = std::minmax({curUISize, curVolume, curGrass, curMaxFps, curMusic});
-    return lowest >= 0 && highest <= 1;
+    return IsFractionSound(key,
+                           {{"curUISize", curUISize},
+                            {"curVolume", curVolume},
+                            {"curGrass", curGrass},
+                            {"curMaxFps", curMaxFps},
+                            {"curMusic", curMusic}});
 }

@@ -20,5 +20,5 @@ private:
     MORE_FIELDS(SavingManager, isRewardedAdReady, rewardedAdStartPause, bannerRestoreCooldown, isBannerReady,
                 bannerBlockStart, isBannerActive)
 
-    bool IsSound(std::string_view /*key*/) const override { return bannerBlockStart >= 0; }
+    bool IsSound(std::string_view key) const override { return key != "bannerBlockStart" || bannerBlockStart >= 0; }
 };

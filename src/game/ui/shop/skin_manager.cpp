@@ -2,6 +2,7 @@
 
 #include "engine/scene/reflection.h"
 #include "game/core/managers.h"
+#include "game/core/save/saved_records.h"
 #include "game/ui/shop/skin_buyer.h"
 
 #include <algorithm>
@@ -21,9 +22,12 @@ std::vector<SkinBuyState> SkinManager::StatesOfNewGame()
     return states;
 }
 
-bool SkinManager::IsSound(std::string_view /*key*/) const
+std::optional<LoadSaveComponent::Taken> SkinManager::TakeRecordList(std::string_view key,
+                                                                    const LoadSaveComponent::SavedValues& saved)
 {
-    return std::ranges::equal(skinBuyStates, EnumValues<SkinType>(), {}, &SkinBuyState::type);
+    if (key != "skinBuyStates")
+        return std::nullopt;
+    return TakeRecordsByType(skinBuyStates, saved, [](const SkinBuyState&, const SkinBuyState&) { return true; });
 }
 
 bool SkinDresser::TryDressSkin(SkinType type)

@@ -61,5 +61,6 @@ private:
                 knight_speedReduce)
 
     static std::vector<SkinBuyState> StatesOfNewGame();
-    bool IsSound(std::string_view key) const override;
+    std::optional<LoadSaveComponent::Taken> TakeRecordList(std::string_view key,
+                                                           const LoadSaveComponent::SavedValues& saved) override;
 };

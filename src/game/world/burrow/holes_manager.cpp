@@ -3,6 +3,7 @@
 #include "engine/scene/reflection.h"
 #include "game/core/input.h"
 #include "game/core/managers.h"
+#include "game/core/save/saved_records.h"
 #include "game/family/family_manager.h"
 #include "game/player/player_manager.h"
 #include "game/world/by_type.h"
@@ -16,16 +17,6 @@ namespace {
 
 // Far beyond any store, and small enough for sums to be exact as floats and never to overflow.
 constexpr int greatestCapacity = 100'000;
-
-// Whether the saved list has just one record for each authored one, and each is sound beside it.
-template <class Entry, class Test>
-bool IsSoundList(const std::vector<Entry>& saved, const std::vector<Entry>& authored, Test isSound)
-{
-    return saved.size() == authored.size() && std::ranges::all_of(authored, [&](const Entry& original) {
-               const Entry* record = FindByType(saved, original.type);
-               return record && isSound(*record, original);
-           });
-}
 
 // The store that received something last goes to the end of the list.
 void NoteAdded(HolesManager::AddedResources& list, const HolesManager::StorageRes& store, int added)
@@ -43,25 +34,25 @@ void NoteAdded(HolesManager::AddedResources& list, const HolesManager::StorageRe
 void HolesManager::Init()
 {
     repairableState = {{ConstructionType::Forest_Bedroom_Nest}, {ConstructionType::House_Bedroom_Nest}};
-    authored = {storageResources, buildingsUpgradeState, repairableState};
     Load("HolesManager", {"storageResources", "buildingsUpgradeState", "repairableState"});
 }
 
-bool HolesManager::IsSound(std::string_view key) const
+std::optional<LoadSaveComponent::Taken> HolesManager::TakeRecordList(std::string_view key,
+                                                                     const LoadSaveComponent::SavedValues& saved)
 {
     if (key == "storageResources") {
-        return IsSoundList(storageResources, authored.stores, [](const StorageRes& saved, const StorageRes&) {
-            return saved.curCount >= 0 && saved.curCount <= saved.maxCount && saved.maxCount <= greatestCapacity;
+        return TakeRecordsByType(storageResources, saved, [](const StorageRes& record, const StorageRes&) {
+            return record.curCount >= 0 && record.curCount <= record.maxCount && record.maxCount <= greatestCapacity;
         });
     }
     if (key == "buildingsUpgradeState") {
-        return IsSoundList(buildingsUpgradeState, authored.buildings, [](const auto& saved, const auto& original) {
-            return saved.curUpgrade >= -1 && saved.curUpgrade <= saved.maxUpgrade
-                && saved.maxUpgrade == original.maxUpgrade;
+        return TakeRecordsByType(buildingsUpgradeState, saved, [](const auto& record, const auto& authored) {
+            return record.curUpgrade >= -1 && record.curUpgrade <= record.maxUpgrade
+                && record.maxUpgrade == authored.maxUpgrade;
         });
     }
-    return IsSoundList(repairableState, authored.nests, [](const auto& saved, const auto& original) {
-        return saved.curDurable >= 0 && saved.curDurable <= original.curDurable;
+    return TakeRecordsByType(repairableState, saved, [](const auto& record, const auto& authored) {
+        return record.curDurable >= 0 && record.curDurable <= authored.curDurable;
     });
 }
 

@@ -120,7 +120,8 @@ public:
     bool SpendResource(ItemType type, int amount);
 
 private:
-    bool IsSound(std::string_view key) const override;
+    std::optional<LoadSaveComponent::Taken> TakeRecordList(std::string_view key,
+                                                           const LoadSaveComponent::SavedValues& saved) override;
     std::vector<StorageRes*> StoresOf(ItemType mask);
     int AddOnePass(float amount, ItemType resMask, AddedResources* addedResources);
     int SpendFoodOnePass(int amount);
@@ -129,13 +130,6 @@ private:
     ItemType houseFoodMask = ItemType::Cheese | ItemType::Bread | ItemType::CatFood;
     ItemType foodMask = forestFoodMask | houseFoodMask;
     LocationType playerForestMask = Locations::forestSide;
-
-    /// The lists as they were before loading, to judge the saved ones by.
-    struct {
-        std::vector<StorageRes> stores;
-        std::vector<BuildingUpgradeState> buildings;
-        std::vector<RepairableState> nests;
-    } authored;
 
     MORE_FIELDS(SavingManager, gameConditionChecker, storageResources, buildingsUpgradeState, repairableState, foodMask,
                 forestFoodMask, houseFoodMask, playerForestMask, heart_HealthBoost, heart_FamilyResBoost,

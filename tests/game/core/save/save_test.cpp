@@ -4,8 +4,10 @@
 #include "game/core/save/load_save_manager.h"
 #include "game/core/save/nrbf.h"
 #include "game/quests/quest_manager.h"
+#include "support/endless_file.h"
 #include "support/shipped_game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -36,7 +38,8 @@ protected:
     std::string Counter() { return game.Run("get QuestManager.curSceneQuestCounter"); }
 
     TestGame game{withManagers};
-    const std::string main = Files::UserFolder() + "save";
+    const std::string folder = Files::UserFolder();
+    const std::string main = folder + "save";
     const std::string backup = main + "_backup";
     std::string good;
 };
@@ -129,6 +132,8 @@ TEST_F(Save, MutatedFilesNeverBreakTheGame)
 
 TEST_F(Save, ABadValueFallsBackToItsDefaultAndTheRestLoads)
 {
+    // Without a backup there is nothing better than the default.
+    std::remove(backup.c_str());
     const auto emptied = [](SavedValue& list) { Member(list, "items") = SavedArray(); };
     const struct {
         std::string module, key;
@@ -140,8 +145,9 @@ TEST_F(Save, ABadValueFallsBackToItsDefaultAndTheRestLoads)
         {"AdManager", "bannerRestoreCooldown", [](SavedValue& value) { value = std::nanf(""); }},
         {"SkinManager", "curSkin", [](SavedValue& value) { Member(value, "value__") = 8; }},
         {"SkinManager", "curSkin", [](SavedValue& value) { value = SavedValue::Enumeration("JoystickType", 1); }},
-        {"SkinManager", "skinBuyStates", emptied},
-        {"HolesManager", "storageResources", emptied},
+        {"SkinManager", "skinBuyStates",
+         [](SavedValue& value) { Member(Member(FirstItem(value), "type"), "value__") = 99; }},
+        {"HolesManager", "storageResources", [](SavedValue& value) { Member(FirstItem(value), "curCount") = -3; }},
         {"FamilyManager", "childLevelingData", [](SavedValue& value) { Member(value, "curStage") = 4; }},
         {"FamilyManager", "familyLocation", [](SavedValue& value) { Member(value, "value__") = 17; }},
         {"PlayerManager", "levelingData", [&](SavedValue& value) { emptied(Member(value, "levelRanges")); }},
@@ -160,6 +166,125 @@ TEST_F(Save, ABadValueFallsBackToItsDefaultAndTheRestLoads)
         EXPECT_EQ(game.CountLogged(key + ": save variable"), 1);
         EXPECT_EQ(game.CountLogged("save variable"), 1);
         EXPECT_EQ(Counter(), "6");
+    }
+}
+
+TEST_F(Save, WhatTheFileLostIsTakenFromTheBackupAndSavedAgain)
+{
+    const auto dropped = [](SavedValue& map, std::string_view key) {
+        auto& keys = std::get<SavedArray>(Member(map, "keys"));
+        auto& values = std::get<SavedArray>(Member(map, "values"));
+        const auto at =
+            std::ranges::find_if(keys, [&](const SavedValue& each) { return *each.As<std::string>() == key; })
+            - keys.begin();
+        keys.erase(keys.begin() + at);
+        values.erase(values.begin() + at);
+    };
+    const struct {
+        std::string field, value;
+        std::function<void(SavedValue& root)> spoil;
+    } cases[] = {
+        {"PlayerManager.levelingData.curLevel", "12",
+         [&](SavedValue& root) { dropped(Under(root, "PlayerManager"), "levelingData"); }},
+        {"PlayerManager.curLocation", "64",
+         [](SavedValue& root) { Under(Under(root, "PlayerManager"), "curLocation") = 64; }},
+        {"FamilyManager.curWifeLove", "40",
+         [](SavedValue& root) { Under(Under(root, "FamilyManager"), "curWifeLove") = 4000.0f; }},
+        // Only the spoilt record comes from the backup: the next store keeps the file's count.
+        {"HolesManager.storageResources.0.curCount", "4",
+         [](SavedValue& root) {
+             Member(FirstItem(Under(Under(root, "HolesManager"), "storageResources")), "curCount") = -1;
+         }},
+        {"FamilyManager.haveWife", "true", [&](SavedValue& root) { dropped(root, "FamilyManager"); }},
+    };
+    for (const auto& [field, value, spoil] : cases) {
+        SCOPED_TRACE(field);
+        game.Run("set " + field + " " + value + "\ncall LoadSaveManager.SaveBackup");
+        game.Run("set HolesManager.storageResources.1.curCount 9\ncall LoadSaveManager.SaveMain");
+        SavedValue root = Nrbf::Read(Files::Read(main));
+        spoil(root);
+        StartWith(Nrbf::Write(*root.As<SavedRecord>()));
+        EXPECT_EQ(game.Run("get " + field), value);
+        EXPECT_EQ(game.Run("get HolesManager.storageResources.1.curCount"), "9");
+        EXPECT_EQ(game.CountLogged("taken from the backup"), 1);
+
+        // What came back is in the next save, so it stays when the backup is gone too.
+        game.Run("call LoadSaveManager.SaveMain");
+        game.Kill();
+        std::remove(backup.c_str());
+        game.Launch();
+        EXPECT_EQ(game.Run("get " + field), value);
+    }
+}
+
+TEST_F(Save, OneBadSkinRecordCostsNoOtherSkin)
+{
+    std::remove(backup.c_str());
+    game.Run("set SkinManager.skinBuyStates.2.isBuyed true\nset SkinManager.skinBuyStates.4.isBuyed true");
+    game.Run("call LoadSaveManager.SaveMain");
+    SavedValue root = Nrbf::Read(Files::Read(main));
+    auto& records = std::get<SavedArray>(Member(Under(Under(root, "SkinManager"), "skinBuyStates"), "items"));
+    // A save from before the last skin was added, in which one record has been spoilt.
+    records.pop_back();
+    Member(Member(records[2], "type"), "value__") = 99;
+    StartWith(Nrbf::Write(*root.As<SavedRecord>()));
+    EXPECT_EQ(game.Run("get SkinManager.skinBuyStates.2"), R"({"type": 2, "isBuyed": false})");
+    EXPECT_EQ(game.Run("get SkinManager.skinBuyStates.4"), R"({"type": 4, "isBuyed": true})");
+    EXPECT_EQ(game.Run("get SkinManager.skinBuyStates.7"), R"({"type": 7, "isBuyed": false})");
+    EXPECT_EQ(game.CountLogged("skinBuyStates: save variable"), 1);
+}
+
+TEST(SaveModules, EachKeyIsJudgedByItsOwnValue)
+{
+    // Each manager starts with one value out of its range, which must not stand in the way of the others.
+    const struct {
+        std::string manager, field, value;
+    } cases[] = {
+        {"FamilyManager: { curWifeLove: 900 }", "FamilyManager.haveWife", "true"},
+        {"AdManager: { bannerBlockStart: -5 }", "AdManager.isBannerReady", "true"},
+        {"SettingsManager: { curMusic: 7 }", "SettingsManager.curVolume", "0.25"},
+        {"PlayerManager: { curHeatPercent: 3 }", "PlayerManager.curHealthPercent", "0.5"},
+    };
+    for (const auto& [manager, field, value] : cases) {
+        SCOPED_TRACE(manager);
+        TestGame game("HostBridge: HostBridge\nManagers: { extends: Managers, " + manager + " }");
+        game.Run("set " + field + " " + value + "\ncall LoadSaveManager.SaveMain");
+        game.Restart();
+        EXPECT_EQ(game.Run("get " + field), value);
+    }
+}
+
+TEST(SaveModules, AKeyThatNamesNoFieldFailsAtRegistration)
+{
+    TestGame game(withManagers);
+    try {
+        LoadSaveComponent::LoadSaveSubscribe(
+            {{"curSceneQuestCounter", "curSceneQuestCountr"}, "Quests", Managers::quest.Get(), [](bool) {}});
+        ADD_FAILURE() << "registered";
+    } catch (const std::exception& failure) {
+        EXPECT_THAT(failure.what(),
+                    testing::AllOf(testing::HasSubstr("Quests"), testing::HasSubstr("curSceneQuestCountr")));
+    }
+}
+
+TEST_F(Save, AFileThatNeverEndsIsReadOnlyAsFarAsItsLimit)
+{
+    for (const std::string name : {"save", "preferences"}) {
+        SCOPED_TRACE(name);
+        game.Kill();
+        const std::string path = folder + name;
+        std::filesystem::remove(path);
+        {
+            EndlessFile endless(path);
+            game.Launch();
+            EXPECT_TRUE(endless.WasLeftUnread());
+        }
+        EXPECT_EQ(game.CountLogged("longer than"), 1);
+        // A main file that cannot be read is as good as damaged, so the backup stands in.
+        EXPECT_EQ(Counter(), name == "save" ? "5" : "6");
+        game.Kill();
+        Files::WriteWhole(main, good);
+        game.Launch();
     }
 }
 
