@@ -4,8 +4,6 @@
 
 #include <glm/gtc/type_precision.hpp>
 
-#include <optional>
-
 /// A mesh as the shaders read it: small, and in an order that is cheap to colour in.
 struct PackedMesh {
     struct Corner {
@@ -15,8 +13,7 @@ struct PackedMesh {
         glm::u8vec4 jointsAndWeight;
     };
 
-    /// Longer edges are divided.
-    explicit PackedMesh(Mesh mesh, std::optional<float> longestEdge = {});
+    explicit PackedMesh(Mesh mesh);
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
