@@ -134,8 +134,11 @@ bool RoomSight::Hides(const ModelRenderer& renderer) const
         const auto found = seen.find(room);
         if (found == seen.end())
             continue;
-        if (!covered)
-            covered = FrameOf(low, high);
+        if (!covered) {
+            // What moves has a soft shade under it, which reaches a little beyond its feet.
+            const Vec3 shade = renderer.Object().IsStatic() ? Vec3(0) : Vec3(0.5f, 0, 0.5f) * (high - low);
+            covered = FrameOf(low - shade, high + shade);
+        }
         if (!covered->Within(found->second).IsEmpty())
             return false;
     }
