@@ -12,10 +12,6 @@
 
 namespace {
 
-const char* const sharedSource = R"(
-const vec3 snowColor = vec3(0.93, 0.95, 0.99);
-)";
-
 const char* const vertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGlow;
@@ -42,11 +38,11 @@ out vec4 brushPlace, snow;
 out vec2 brushSide;
 #endif
 #if LAMPS
-// Lamplight is worked out for each pixel, so that a pool of it on a wall needs no more corners than the wall has.
-out vec3 lampWorld, lampNormal;
-out vec4 lampShare;
+uniform vec4 lampPlaces[LAMPS], lampLights[LAMPS];
 #endif
 vec3 world, normal;
+
+const vec3 snowColor = vec3(0.93, 0.95, 0.99);
 
 // Snow lies where this is above a half.
 float SnowDepth() {
@@ -56,6 +52,20 @@ float SnowDepth() {
     float decal = (0.7 * flecks + 0.6 * fleck + 0.3 * normal.y - 0.17) * min(8.0 * flecks, 1.0);
     float cover = (snowCover + 0.9 * normal.y + 0.1 * fleck - 0.7) * min(8.0 * snowCover, 1.0);
     return max(decal, cover);
+}
+
+vec3 Lamplight() {
+    vec3 light = vec3(0.0);
+#if LAMPS
+    for (int lamp = 0; lamp < LAMPS; ++lamp) {
+        vec3 towardsLamp = lampPlaces[lamp].xyz - world;
+        float squaredDistance = dot(towardsLamp, towardsLamp) + 0.01;
+        float nearness = max(1.0 - squaredDistance * lampPlaces[lamp].w, 0.0);
+        float facing = max(0.35 + 0.65 * dot(normal, towardsLamp) * inversesqrt(squaredDistance), 0.0);
+        light += lampLights[lamp].rgb * (nearness * nearness * facing);
+    }
+#endif
+    return light;
 }
 
 void main() {
@@ -86,17 +96,11 @@ void main() {
 #if !BRUSHED
     albedo = mix(albedo, snowColor, smoothstep(0.38, 0.62, SnowDepth()));
 #endif
-    vec3 light = Daylight(normal, sunlight) + ambientSky * rim * (0.08 + 0.14 * normal.y);
+    vec3 light = Daylight(normal, sunlight) + ambientSky * rim * (0.08 + 0.14 * normal.y) + Lamplight();
     vec3 lit = albedo * mix(light, vec3(1.0), ownLight) + shine * (glint * glint * 0.6 + rim * 0.2);
     vec4 fog = Fog(world);
     float alpha = tint.a * mix(1.0, facing * facing * fog.a, halo);
     shown = vec4((lit * fog.a + fog.rgb) * alpha, alpha * (1.0 - 0.8 * halo));
-#if LAMPS
-    // What a pixel adds for each unit of lamplight: on the model's own colour, and on snow.
-    lampWorld = world;
-    lampNormal = normal;
-    lampShare = vec4(albedo * (1.0 - ownLight), 1.0) * fog.a * alpha;
-#endif
 #if BRUSHED
     brushPlace = vec4(world * strokesPerUnit, brushwork * fog.a);
     snow = vec4((snowColor * light * fog.a + fog.rgb) * alpha, SnowDepth());
@@ -114,42 +118,16 @@ in vec4 brushPlace, snow;
 in vec2 brushSide;
 uniform sampler2D strokes;
 #endif
-#if LAMPS
-in vec3 lampWorld, lampNormal;
-in vec4 lampShare;
-uniform vec4 lampPlaces[LAMPS], lampLights[LAMPS];
-
-vec3 Lamplight() {
-    vec3 normal = normalize(lampNormal);
-    vec3 light = vec3(0.0);
-    for (int lamp = 0; lamp < LAMPS; ++lamp) {
-        vec3 towardsLamp = lampPlaces[lamp].xyz - lampWorld;
-        float squaredDistance = dot(towardsLamp, towardsLamp) + 0.01;
-        float nearness = max(1.0 - squaredDistance * lampPlaces[lamp].w, 0.0);
-        float facing = max(0.35 + 0.65 * dot(normal, towardsLamp) * inversesqrt(squaredDistance), 0.0);
-        light += lampLights[lamp].rgb * (nearness * nearness * facing);
-    }
-    return light;
-}
-#endif
 
 void main() {
     pixel = shown;
-#if LAMPS
-    vec3 lamplight = Lamplight();
-    pixel.rgb += lampShare.rgb * lamplight;
-#endif
 #if BRUSHED
-    vec3 snowShown = snow.rgb;
-#if LAMPS
-    snowShown += snowColor * lampShare.a * lamplight;
-#endif
     // Strokes are laid on from whichever of three sides faces the surface, and run long up a trunk or a wall.
     vec2 upright = vec2(brushSide.y > 0.0 ? brushPlace.z : brushPlace.x, brushPlace.y * 0.45);
     float stroke = texture(strokes, brushSide.x > 0.0 ? brushPlace.xz : upright).r - 0.5;
     // On a large model snow is laid pixel by pixel, so that the strokes fray its edge.
     float snowed = clamp((snow.a - 0.5 + 0.5 * stroke) * 20.0, 0.0, 1.0);
-    pixel.rgb = mix(pixel.rgb * (1.0 + brushPlace.w * stroke), snowShown, snowed);
+    pixel.rgb = mix(pixel.rgb * (1.0 + brushPlace.w * stroke), snow.rgb, snowed);
 #endif
 }
 )";
@@ -259,7 +237,7 @@ void ModelPass::DrawSeeThrough(const VisibleModels& visible)
 
 const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch)
 {
-    const MeshKind kind(*batch.model, *batch.material, batch.detail);
+    const MeshKind kind(*batch.model, *batch.material, batch.detail, batch.isLamplit);
     auto found = meshes.find(kind);
     if (found == meshes.end())
         found = meshes.emplace(kind, Upload(kind.Build())).first;
@@ -274,8 +252,7 @@ const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, bool is
         const std::string defines =
             fmt::format("#define POSED {:d}\n#define BRUSHED {:d}\n#define LAMPS {}\n#define JOINTS {}\n", isPosed,
                         isBrushed, isLamplit ? VisibleModels::maxLamps : 0, Model::maxJoints);
-        ShaderProgram program(defines + sharedSource + Atmosphere::shaderSource + vertexShader,
-                              defines + sharedSource + fragmentShader);
+        ShaderProgram program(defines + Atmosphere::shaderSource + vertexShader, defines + fragmentShader);
         found = programs.emplace(key, std::move(program)).first;
     }
     return found->second;

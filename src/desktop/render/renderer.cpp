@@ -221,7 +221,7 @@ Bitmap Renderer::Portrait(const PortraitRequest& request)
 {
     static const Material plain;
     const Material& material = request.material ? *request.material : plain;
-    const MeshKind kind(*request.model, material, request.detail);
+    const MeshKind kind(*request.model, material, request.detail, false);
     const PackedMesh mesh = kind.Build();
     passes->models.Adopt(kind, mesh);
     VisibleModels alone;

@@ -1,11 +1,17 @@
 #include "engine/graphics/drawing/mesh_kind.h"
 
 #include "engine/graphics/drawing/packed_mesh.h"
+#include "engine/graphics/lighting.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/parallel.h"
 
+#include <algorithm>
+
 namespace {
+
+/// A smaller model has corners enough to show lamplight as it is.
+constexpr float smallestDivided = 6;
 
 /// A model's size is known only once its finest mesh is put together, and nearly everything asks for it.
 void MeasureAll(const std::vector<Ref<ModelRenderer>>& renderers)
@@ -25,22 +31,34 @@ std::set<MeshKind> MeshKind::AllInScene()
     std::erase_if(renderers, [](const ModelRenderer* renderer) { return !renderer->GetModel(); });
     MeasureAll(renderers);
 
+    const auto lamps = Scenes::FindComponents<Lamp>(Inactive::Include);
     std::set<MeshKind> kinds;
     for (const ModelRenderer* renderer : renderers) {
-        for (int detail = 0; detail < Model::detailCount; ++detail)
-            kinds.insert({*renderer->GetModel(), renderer->WornMaterial(), detail});
+        const ModelRenderer::Placement& placed = renderer->Placed();
+        const bool isLamplit = std::ranges::any_of(lamps, [&](const Lamp* lamp) {
+            return Distance(lamp->Position(), placed.center) < lamp->range + placed.radius;
+        });
+        for (int detail = 0; detail < Model::detailCount; ++detail) {
+            for (const bool isLampInView : {false, isLamplit})
+                kinds.insert({*renderer->GetModel(), renderer->WornMaterial(), detail, isLampInView});
+        }
     }
     return kinds;
 }
 
-MeshKind::MeshKind(const Model& model, const Material& material, int detail)
+MeshKind::MeshKind(const Model& model, const Material& material, int detail, bool isLamplit)
     : model(&model)
     , recolouring(material.colors.empty() ? nullptr : &material)
     , detail(detail)
+    , isDivided(isLamplit && !material.halo && model.IsRigid() && model.Extent().Radius() > smallestDivided)
 {
 }
 
 PackedMesh MeshKind::Build() const
 {
-    return PackedMesh(model->Build(detail, recolouring ? recolouring->colors : Palette()));
+    Mesh mesh = model->Build(detail, recolouring ? recolouring->colors : Palette());
+    // Lamplight is worked out at the corners, so a wall needs more of them to show a pool of it. Larger rooms have
+    // lamps that reach further, and from afar fewer corners will do.
+    const float longestEdge = std::max(model->Extent().Radius() / 5, 5.0f) * static_cast<float>(1 + detail);
+    return PackedMesh(std::move(mesh), isDivided ? std::optional(longestEdge) : std::nullopt);
 }

@@ -13,7 +13,7 @@ public:
     /// Every one that the scene's models can come to need, those of hidden models too.
     static std::set<MeshKind> AllInScene();
 
-    MeshKind(const Model& model, const Material& material, int detail);
+    MeshKind(const Model& model, const Material& material, int detail, bool isLamplit);
 
     /// Safe on any thread.
     PackedMesh Build() const;
@@ -25,4 +25,5 @@ private:
     /// Null when the material changes none of the colours.
     const Material* recolouring;
     int detail;
+    bool isDivided;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace {
@@ -34,6 +35,53 @@ void PutOuterFacesFirst(Mesh& mesh)
         mesh.AddTriangle(face[0], face[1], face[2]);
 }
 
+/// Halves edges until none is too long. That depends on the edge alone, so neighbours agree and no crack opens.
+class Divider {
+public:
+    Divider(Mesh& mesh, float longestEdge)
+        : mesh(mesh)
+        , longestEdge(longestEdge)
+    {
+    }
+
+    void DivideAll()
+    {
+        const std::vector<std::uint32_t> whole = std::exchange(mesh.indices, {});
+        for (std::size_t i = 0; i < whole.size(); i += 3)
+            Add(TriangleAt(whole, i));
+    }
+
+private:
+    void Add(Triangle face)
+    {
+        const auto edgeFrom = [&](int corner) {
+            return Distance(mesh.vertices[face[corner]].position, mesh.vertices[face[(corner + 1) % 3]].position);
+        };
+        const int longest = std::max({0, 1, 2}, [&](int a, int b) { return edgeFrom(a) < edgeFrom(b); });
+        if (!(edgeFrom(longest) > longestEdge))
+            return mesh.AddTriangle(face[0], face[1], face[2]);
+        std::rotate(face.begin(), face.begin() + longest, face.end());
+        const std::uint32_t middle = MiddleOf(face[0], face[1]);
+        Add({face[0], middle, face[2]});
+        Add({middle, face[1], face[2]});
+    }
+
+    std::uint32_t MiddleOf(std::uint32_t from, std::uint32_t to)
+    {
+        const auto [entry, isNew] = middles.try_emplace(std::minmax(from, to), mesh.vertices.size());
+        if (isNew) {
+            const Vertex a = mesh.vertices[from], b = mesh.vertices[to];
+            mesh.vertices.push_back({(a.position + b.position) / 2.0f, (a.normal + b.normal) / 2.0f,
+                                     (a.color + b.color) / 2.0f, (a.glow + b.glow) / 2, a.joints, a.weight});
+        }
+        return entry->second;
+    }
+
+    Mesh& mesh;
+    float longestEdge;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
+};
+
 PackedMesh::Corner Packed(const Vertex& vertex)
 {
     return {vertex.position, glm::round(glm::clamp(Vec4(vertex.normal, vertex.glow), -1.0f, 1.0f) * 127.0f),
@@ -43,9 +91,11 @@ PackedMesh::Corner Packed(const Vertex& vertex)
 
 } // namespace
 
-PackedMesh::PackedMesh(Mesh mesh)
+PackedMesh::PackedMesh(Mesh mesh, std::optional<float> longestEdge)
 {
     PutOuterFacesFirst(mesh);
+    if (longestEdge)
+        Divider(mesh, *longestEdge).DivideAll();
     corners.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices)
         corners.push_back(Packed(vertex));

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_precision.hpp>
 
+#include <optional>
+
 /// A mesh as the shaders read it: small, and in an order that is cheap to colour in.
 struct PackedMesh {
     struct Corner {
@@ -13,7 +15,8 @@ struct PackedMesh {
         glm::u8vec4 jointsAndWeight;
     };
 
-    explicit PackedMesh(Mesh mesh);
+    /// Longer edges are divided.
+    explicit PackedMesh(Mesh mesh, std::optional<float> longestEdge = {});
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
