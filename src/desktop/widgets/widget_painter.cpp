@@ -98,6 +98,10 @@ void WidgetPainter::Prepare(SpritePictures::Patience patience)
     if (keptSize != glm::ivec2(screen)) {
         keptSize = screen;
         kept.emplace(keptSize.x, keptSize.y);
+        // It is laid pixel on pixel, and a software driver takes far longer to blend four of them.
+        kept->Bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         const KeptTarget bound;
         glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept->Name(), 0);
