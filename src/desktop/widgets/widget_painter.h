@@ -4,7 +4,8 @@
 #include "desktop/widgets/sprite_pictures.h"
 #include "engine/widgets/painting/draw_list.h"
 
-/// Draws the live canvases over what is in the bound framebuffer.
+/// Draws the live canvases over what is in the bound framebuffer. They are kept as a picture, and only the part where
+/// they changed is drawn again, since a software driver spends far longer placing their triangles than showing it.
 class WidgetPainter {
 public:
     explicit WidgetPainter(Renderer& renderer);
@@ -17,10 +18,25 @@ private:
     void Collect();
     /// False when its picture is not made yet.
     bool Use(const DrawList::Source& source);
+    /// The pictures that the list shows, which change when one is made or made again.
+    std::vector<const Texture*> PicturesShown() const;
+    void Redraw();
+    /// Covers the parts of the screen that the interface reaches into with the kept picture.
+    void CoverScreen();
 
     GlyphAtlas glyphs;
     SpritePictures pictures;
-    ShaderProgram plainProgram, atlasProgram, pictureProgram;
+    ShaderProgram plainProgram, atlasProgram, pictureProgram, keptProgram;
     GpuMesh mesh{{2, 2, 4}};
-    DrawList list;
+    GpuMesh cover{{2, 2, 4}};
+    DrawList list, shown;
+    std::vector<const Texture*> picturesShown;
+    /// The areas to be drawn again before the kept picture is shown, and the batches of what is drawn in each.
+    std::vector<Box2> changed;
+    std::vector<std::vector<DrawList::Batch>> redrawn;
+    bool isCoverStale = true;
+
+    glm::ivec2 keptSize{0};
+    std::optional<Texture> kept;
+    GlName keptFramebuffer{glGenFramebuffers, glDeleteFramebuffers};
 };

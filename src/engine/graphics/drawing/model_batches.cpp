@@ -5,6 +5,7 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/live_list.h"
 #include "engine/graphics/model_renderer.h"
+#include "engine/graphics/rooms.h"
 #include "engine/graphics/viewpoint.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ bool SeesItsBox(const Viewpoint& view, const ModelRenderer& renderer)
 std::vector<Sighting> Sight(const Viewpoint& view)
 {
     const float viewDistance = Lighting::Settings().viewDistance;
+    const RoomSight rooms(view);
     std::vector<Sighting> sightings;
     for (const ModelRenderer* renderer : ModelRenderer::Live()) {
         if (!renderer->GetModel())
@@ -74,7 +76,7 @@ std::vector<Sighting> Sight(const Viewpoint& view)
         const bool isInRange =
             view.isMap ? isStatic && radius > view.mapStyle.smallest : distance < range && radius > 0;
         if (isInRange && view.Sees(center, isStatic ? radius : radius * 1.5f)
-            && (!isStatic || SeesItsBox(view, *renderer))) {
+            && (!isStatic || SeesItsBox(view, *renderer)) && !rooms.Hides(*renderer)) {
             const bool shrinks = !view.isMap && range < viewDistance;
             const float size = shrinks ? Ramp(range, range * 0.85f, distance) : view.mapStyle.modelScale;
             if (const float opacity = OpacityFor(*renderer, view); opacity > 0)

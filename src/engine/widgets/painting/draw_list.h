@@ -31,6 +31,20 @@ public:
         size_t indexCount = 0;
     };
 
+    /// What one call of `Add` put in, and where on the screen it lies.
+    struct Shape {
+        Source source;
+        uint32_t firstPoint = 0, pointCount = 0;
+        size_t firstIndex = 0, indexCount = 0;
+        Box2 bounds;
+    };
+
+    /// Some of the shapes, with indices and batches of their own.
+    struct Selection {
+        std::vector<uint32_t> indices;
+        std::vector<Batch> batches;
+    };
+
     /// The side of two lines through `apex` to which both normals point; a half-plane when they are equal.
     struct Wedge {
         Vec2 apex, firstNormal, secondNormal;
@@ -49,6 +63,12 @@ public:
 
     static Vec4 Premultiplied(Color color) { return {color.Rgb() * color.a, color.a}; }
 
+    /// Where on the screen this list shows something other than `before` did: the bounds of each shape that is new,
+    /// gone or changed. Empty when the two agree.
+    std::vector<Box2> ChangedSince(const DrawList& before) const;
+    /// The shapes that reach into an area, back to front.
+    Selection Within(Box2 area) const;
+
     Affine toScreen;
     Shading shading;
     /// When not empty, only what lies in one of these is added.
@@ -57,8 +77,10 @@ public:
     std::vector<Point> points;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Shape> shapes;
 
 private:
+    bool IsSame(const Shape& shape, const DrawList& other, const Shape& otherShape) const;
     void AddPoints(std::span<const Point> shape);
     void AddClipped(std::vector<Point> polygon, const Wedge& wedge);
 };
