@@ -1,6 +1,9 @@
-// Loads every scene once, which brings the baked navigation meshes beside this program up to date.
+// Loads every scene once and draws its first picture, which brings what is baked beside this program up to date: the
+// navigation meshes, the ground's shade and paint, and the maps.
 
+#include "desktop/display.h"
 #include "drive/driver.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/files.h"
@@ -16,12 +19,14 @@ int main()
         options.echoLog = false;
         Driver driver(options);
         driver.Launch();
+        Baked::SetKeeping(true);
         driver.Run("until-scene Menu");
         const std::string firstScene = "health"; // It would bring a second set of managers.
         for (const std::string& path : Content::Files("scenes")) {
             if (const std::string scene = std::filesystem::path(path).stem(); scene != firstScene) {
                 Scenes::Load(scene);
                 driver.Frame();
+                driver.GetDisplay().Capture();
             }
         }
     } catch (const std::exception& failure) {
