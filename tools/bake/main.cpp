@@ -18,8 +18,8 @@ int main()
         options.userFolder = Files::ProgramFolder() + "navigation/user";
         options.echoLog = false;
         Driver driver(options);
-        driver.Launch();
         Baked::SetKeeping(true);
+        driver.Launch();
         driver.Run("until-scene Menu");
         const std::string firstScene = "health"; // It would bring a second set of managers.
         for (const std::string& path : Content::Files("scenes")) {

@@ -5,6 +5,11 @@
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -25,6 +30,40 @@ std::string PathOf(const std::string& name)
 {
     return state->folder + "/" + name;
 }
+
+/// A file's bytes, seen where the system keeps them, for as long as it lives: a baked file takes megabytes, which
+/// reading would first copy through a buffer.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path)
+    {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            size = static_cast<std::size_t>(status.st_size);
+            start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+        }
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile()
+    {
+        if (start != MAP_FAILED)
+            munmap(start, size);
+    }
+
+    /// Empty when the file cannot be read.
+    std::string_view Bytes() const
+    {
+        return start == MAP_FAILED ? std::string_view() : std::string_view(static_cast<const char*>(start), size);
+    }
+
+private:
+    void* start = MAP_FAILED;
+    std::size_t size = 0;
+};
 
 } // namespace
 
@@ -47,19 +86,19 @@ bool IsKeeping()
 
 std::optional<std::string> Find(const std::string& name, std::uint64_t key)
 {
-    if (state->folder.empty() || !Files::Exists(PathOf(name)))
+    // The baker works everything out afresh, since its code may have changed where the data has not.
+    if (state->folder.empty() || state->isKeeping)
         return {};
-    std::string bytes = Files::Read(PathOf(name));
+    const MappedFile file(PathOf(name));
     Header header{};
-    if (bytes.size() < sizeof header)
+    if (file.Bytes().size() < sizeof header)
         return {};
-    std::memcpy(&header, bytes.data(), sizeof header);
-    const std::string_view body = std::string_view(bytes).substr(sizeof header);
+    std::memcpy(&header, file.Bytes().data(), sizeof header);
+    const std::string_view body = file.Bytes().substr(sizeof header);
     if (header.dataFingerprint != Content::Fingerprint() || header.key != key || header.bodySize != body.size()
         || header.bodyHash != Mix(0, body.data(), body.size()))
         return {};
-    bytes.erase(0, sizeof header);
-    return bytes;
+    return std::string(body);
 }
 
 void Keep(const std::string& name, std::uint64_t key, std::string_view bytes)

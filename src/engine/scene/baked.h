@@ -16,8 +16,8 @@ void SetFolder(std::string folder);
 void SetKeeping(bool isKeeping);
 bool IsKeeping();
 
-/// The bytes kept under a name from today's data and with that key, or none. The key covers whatever else the bytes
-/// depend on, the version of their format among it.
+/// The bytes kept under a name from today's data and with that key, or none; always none for the baker. The key
+/// covers whatever else the bytes depend on, the version of their format among it.
 std::optional<std::string> Find(const std::string& name, std::uint64_t key);
 /// Keeps bytes under a name while keeping is on.
 void Keep(const std::string& name, std::uint64_t key, std::string_view bytes);

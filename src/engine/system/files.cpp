@@ -4,7 +4,6 @@
 #include "engine/system/error.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -38,21 +37,10 @@ public:
 
     std::string ReadAll() const
     {
-        // A file of known size goes straight into its place, which matters for baked files of megabytes.
-        struct stat status {};
-        const std::size_t expected = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
-        std::string bytes(expected + 1, '\0');
-        std::size_t length = 0;
-        for (;;) {
-            if (length == bytes.size())
-                bytes.resize(bytes.size() * 2 + (1 << 14));
-            const size_t count =
-                Transfer([&] { return read(descriptor, bytes.data() + length, bytes.size() - length); });
-            if (count == 0)
-                break;
-            length += count;
-        }
-        bytes.resize(length);
+        std::string bytes;
+        char buffer[1 << 14];
+        while (const size_t count = Transfer([&] { return read(descriptor, buffer, sizeof buffer); }))
+            bytes.append(buffer, count);
         return bytes;
     }
 

@@ -17,6 +17,8 @@ TEST(Baked, GivesBackOnlyWhatWasKeptFromTheSameDataAndKey)
 
     Baked::SetKeeping(true);
     Baked::Keep("ground", 7, "paint");
+    EXPECT_FALSE(Baked::Find("ground", 7)) << "the baker works everything out afresh";
+    Baked::SetKeeping(false);
     EXPECT_EQ(Baked::Find("ground", 7), "paint");
     EXPECT_FALSE(Baked::Find("ground", 8));
     EXPECT_FALSE(Baked::Find("water", 7));
@@ -33,7 +35,9 @@ TEST(Baked, GivesBackOnlyWhatWasKeptFromTheSameDataAndKey)
     Files::WriteWhole(path, whole);
     Content::AddFile("colors/changed.yaml", "changed: '#102030'");
     EXPECT_FALSE(Baked::Find("ground", 7)) << "the data has changed since";
+    Baked::SetKeeping(true);
     Baked::Keep("ground", 7, "paint again");
+    Baked::SetKeeping(false);
     EXPECT_EQ(Baked::Find("ground", 7), "paint again");
 }
 
