@@ -18,6 +18,8 @@ int main()
         options.userFolder = Files::ProgramFolder() + "navigation/user";
         options.echoLog = false;
         Driver driver(options);
+        // Everything is baked afresh, so files that no longer match anything go.
+        std::filesystem::remove_all(Files::ProgramFolder() + "baked");
         Baked::SetKeeping(true);
         driver.Launch();
         driver.Run("until-scene Menu");
