@@ -139,6 +139,28 @@ Canvas:
     EXPECT_TRUE(same(drawn, baked));
 }
 
+TEST(Renderer, TakesEachModelsMeshesFromTheBakeInTheColoursOfItsMaterial)
+{
+    const std::string scene = R"(
+Eye: {at: [0, 0, -6], Camera: {}, Lighting: {background: "#0000FF"}}
+Plain: {model: testBall, at: [-1.2, 0, 0]}
+Green: {model: testBall, material: testGreen, at: [1.2, 0, 0]})";
+    const TempFolder folder;
+    const auto pictureOf = [&](bool isBaking) {
+        TestGame game(Studio(scene));
+        Baked::SetFolder(folder.Path());
+        Baked::SetKeeping(isBaking);
+        return game.GetDisplay().Capture();
+    };
+    const Bitmap worked = pictureOf(true);
+    ASSERT_GT(ColorAt(worked, 44, 64).r, 0.3f);
+    ASSERT_GT(ColorAt(worked, 84, 64).g, 0.3f);
+    const auto files = std::ranges::distance(std::filesystem::directory_iterator(folder.Path()));
+    EXPECT_GE(files, 2 * Model::detailCount + 1) << "each detail in each colouring, and the model's extent";
+    const Bitmap baked = pictureOf(false);
+    EXPECT_EQ(std::memcmp(worked.pixels.data(), baked.pixels.data(), worked.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+}
+
 TEST(Renderer, GrassFollowsTheTerrainsDensity)
 {
     TestGame game(Studio("Land: {Terrain: {landscape: test}}\nEye: {at: [30, 3, 10], Camera: {}}"));

@@ -4,18 +4,25 @@
 #include "engine/graphics/shapes/part.h"
 #include "engine/graphics/shapes/reading.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/transform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 /// A part smaller than this share of its model is left out, by detail.
 constexpr float smallestShare[Model::detailCount] = {0, 0.02f, 0.06f};
+/// Raise it with every change to how a model's extent is measured or kept.
+constexpr std::uint64_t formatVersion = 1;
 
 } // namespace
 
 Model::Model(const Node& node)
+    : origin(node.Place() == "code" ? "" : node.key + "@" + node.Place())
 {
     const CircleGuard guard(node);
     node.AllowKeys({"extends", "without", "palette", "joints", "parts", "scale", "proportions", "occlusion"});
@@ -75,7 +82,19 @@ const Mesh& Model::MeshAt(int detail) const
 
 const MeshBounds& Model::Extent() const
 {
-    std::call_once(measuring, [this] { extent = Assemble(0, {}).Extent(); });
+    // Nearly everything asks for it, and it takes putting the finest mesh together, so the build bakes it.
+    std::call_once(measuring, [this] {
+        const std::uint64_t key = Baked::Mix(formatVersion, origin.data(), origin.size());
+        const std::string bakedName = fmt::format("{:016x}.extent", key);
+        const std::optional<std::string> baked = origin.empty() ? std::nullopt : Baked::Find(bakedName, key);
+        if (baked && baked->size() == sizeof extent) {
+            std::memcpy(static_cast<void*>(&extent), baked->data(), sizeof extent);
+            return;
+        }
+        extent = Assemble(0, {}).Extent();
+        if (!origin.empty())
+            Baked::Keep(bakedName, key, {reinterpret_cast<const char*>(&extent), sizeof extent});
+    });
     return extent;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace {
 
@@ -20,48 +21,60 @@ struct State {
     bool isKeeping = false;
 };
 ProcessWide<State> state;
+/// Meshes are baked and read on all cores.
+std::mutex guard;
+
+State Current()
+{
+    const std::lock_guard lock(guard);
+    return *state;
+}
 
 /// What stands at the start of a baked file, before its bytes.
 struct Header {
     std::uint64_t dataFingerprint, key, bodyHash, bodySize;
 };
 
-std::string PathOf(const std::string& name)
-{
-    return state->folder + "/" + name;
-}
-
-/// A file's bytes, seen where the system keeps them, for as long as it lives: a baked file takes megabytes, which
-/// reading would first copy through a buffer.
-class MappedFile {
+/// A file's bytes for as long as it lives. Large ones are seen where the system keeps them, since reading would first
+/// copy megabytes through a buffer; small ones are read, since mapping one holds up every other core that maps.
+class FileBytes {
 public:
-    explicit MappedFile(const std::string& path)
+    explicit FileBytes(const std::string& path)
     {
+        constexpr std::size_t mappedFrom = 1 << 20;
         const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat status {};
-        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+        if (descriptor < 0)
+            return;
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
             size = static_cast<std::size_t>(status.st_size);
-            start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+            if (size >= mappedFrom) {
+                mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+            } else {
+                read.resize(size);
+                if (pread(descriptor, read.data(), size, 0) != static_cast<ssize_t>(size))
+                    read.clear();
+            }
         }
-        if (descriptor >= 0)
-            close(descriptor);
+        close(descriptor);
     }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile()
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes()
     {
-        if (start != MAP_FAILED)
-            munmap(start, size);
+        if (mapped != MAP_FAILED)
+            munmap(mapped, size);
     }
 
     /// Empty when the file cannot be read.
     std::string_view Bytes() const
     {
-        return start == MAP_FAILED ? std::string_view() : std::string_view(static_cast<const char*>(start), size);
+        return mapped == MAP_FAILED ? std::string_view(read) : std::string_view(static_cast<const char*>(mapped), size);
     }
 
 private:
-    void* start = MAP_FAILED;
+    void* mapped = MAP_FAILED;
+    std::string read;
     std::size_t size = 0;
 };
 
@@ -71,25 +84,29 @@ namespace Baked {
 
 void SetFolder(std::string folder)
 {
+    const std::lock_guard lock(guard);
     state->folder = std::move(folder);
 }
 
 void SetKeeping(bool isKeeping)
 {
+    const std::lock_guard lock(guard);
     state->isKeeping = isKeeping;
 }
 
 bool IsKeeping()
 {
-    return state->isKeeping && !state->folder.empty();
+    const State now = Current();
+    return now.isKeeping && !now.folder.empty();
 }
 
 std::optional<std::string> Find(const std::string& name, std::uint64_t key)
 {
     // The baker works everything out afresh, since its code may have changed where the data has not.
-    if (state->folder.empty() || state->isKeeping)
+    const State now = Current();
+    if (now.folder.empty() || now.isKeeping)
         return {};
-    const MappedFile file(PathOf(name));
+    const FileBytes file(now.folder + "/" + name);
     Header header{};
     if (file.Bytes().size() < sizeof header)
         return {};
@@ -103,14 +120,15 @@ std::optional<std::string> Find(const std::string& name, std::uint64_t key)
 
 void Keep(const std::string& name, std::uint64_t key, std::string_view bytes)
 {
-    if (!IsKeeping())
+    const State now = Current();
+    if (!now.isKeeping || now.folder.empty())
         return;
     const Header header{Content::Fingerprint(), key, Mix(0, bytes.data(), bytes.size()), bytes.size()};
     std::string file(reinterpret_cast<const char*>(&header), sizeof header);
     file += bytes;
     try {
-        std::filesystem::create_directories(state->folder);
-        Files::WriteWhole(PathOf(name), file);
+        std::filesystem::create_directories(now.folder);
+        Files::WriteWhole(now.folder + "/" + name, file);
     } catch (const std::exception& failure) {
         Log::Warning(std::string("What was baked could not be kept: ") + failure.what());
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -124,6 +125,8 @@ std::vector<std::string> Files(const std::string& folder)
 
 std::uint64_t Fingerprint()
 {
+    static std::mutex guard; // Baked meshes ask for it on all cores.
+    const std::lock_guard lock(guard);
     if (!library->fingerprint) {
         std::uint64_t hash = 0;
         for (const std::string& path : AllFiles()) {

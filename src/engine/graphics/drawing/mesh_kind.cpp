@@ -3,15 +3,48 @@
 #include "engine/graphics/drawing/packed_mesh.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/model_renderer.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/parallel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 /// A smaller model has corners enough to show lamplight as it is.
 constexpr float smallestDivided = 6;
+/// Raise it with every change to how meshes are put together or kept.
+constexpr std::uint64_t formatVersion = 1;
+
+std::string Pack(const PackedMesh& mesh)
+{
+    const std::uint64_t cornerCount = mesh.corners.size();
+    std::string bytes(reinterpret_cast<const char*>(&cornerCount), sizeof cornerCount);
+    bytes.append(reinterpret_cast<const char*>(mesh.corners.data()), cornerCount * sizeof(PackedMesh::Corner));
+    bytes.append(reinterpret_cast<const char*>(mesh.indices.data()), mesh.indices.size() * sizeof(std::uint32_t));
+    return bytes;
+}
+
+std::optional<PackedMesh> Unpack(std::string_view bytes)
+{
+    std::uint64_t cornerCount = 0;
+    if (bytes.size() < sizeof cornerCount)
+        return {};
+    std::memcpy(&cornerCount, bytes.data(), sizeof cornerCount);
+    bytes.remove_prefix(sizeof cornerCount);
+    const std::size_t cornerBytes = cornerCount * sizeof(PackedMesh::Corner);
+    if (cornerBytes > bytes.size() || (bytes.size() - cornerBytes) % sizeof(std::uint32_t) != 0)
+        return {};
+    PackedMesh mesh{Mesh()};
+    mesh.corners.resize(cornerCount);
+    mesh.indices.resize((bytes.size() - cornerBytes) / sizeof(std::uint32_t));
+    std::memcpy(static_cast<void*>(mesh.corners.data()), bytes.data(), cornerBytes);
+    std::memcpy(mesh.indices.data(), bytes.data() + cornerBytes, bytes.size() - cornerBytes);
+    return mesh;
+}
 
 /// A model's size is known only once its finest mesh is put together, and nearly everything asks for it.
 void MeasureAll(const std::vector<Ref<ModelRenderer>>& renderers)
@@ -55,6 +88,32 @@ MeshKind::MeshKind(const Model& model, const Material& material, int detail, boo
 }
 
 PackedMesh MeshKind::Build() const
+{
+    // Putting the forest's meshes together takes two seconds of all cores' time, so the build bakes them.
+    const std::uint64_t key = Key();
+    const std::string bakedName = fmt::format("{:016x}.mesh", key);
+    if (!model->Origin().empty()) {
+        if (const std::optional<std::string> baked = Baked::Find(bakedName, key))
+            if (std::optional<PackedMesh> mesh = Unpack(*baked))
+                return std::move(*mesh);
+    }
+    PackedMesh packed = Work();
+    if (!model->Origin().empty())
+        Baked::Keep(bakedName, key, Pack(packed));
+    return packed;
+}
+
+std::uint64_t MeshKind::Key() const
+{
+    using Baked::Mix;
+    std::uint64_t hash =
+        Mix(Mix(Mix(formatVersion, model->Origin().data(), model->Origin().size()), detail), isDivided);
+    for (const auto& [name, color] : recolouring ? recolouring->colors : Palette())
+        hash = Mix(Mix(hash, name.data(), name.size()), color);
+    return hash;
+}
+
+PackedMesh MeshKind::Work() const
 {
     Mesh mesh = model->Build(detail, recolouring ? recolouring->colors : Palette());
     // Lamplight is worked out at the corners, so a wall needs more of them to show a pool of it. Larger rooms have
