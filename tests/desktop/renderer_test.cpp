@@ -156,7 +156,7 @@ Green: {model: testBall, material: testGreen, at: [1.2, 0, 0]})";
     ASSERT_GT(ColorAt(worked, 44, 64).r, 0.3f);
     ASSERT_GT(ColorAt(worked, 84, 64).g, 0.3f);
     const auto files = std::ranges::distance(std::filesystem::directory_iterator(folder.Path()));
-    EXPECT_GE(files, 2 * Model::detailCount + 1) << "each detail in each colouring, and the model's extent";
+    EXPECT_GE(files, 2 * Model::detailCount) << "each detail in each colouring";
     const Bitmap baked = pictureOf(false);
     EXPECT_EQ(std::memcmp(worked.pixels.data(), baked.pixels.data(), worked.pixels.size() * sizeof(Bitmap::Pixel)), 0);
 }

@@ -16,8 +16,35 @@ namespace {
 
 /// A part smaller than this share of its model is left out, by detail.
 constexpr float smallestShare[Model::detailCount] = {0, 0.02f, 0.06f};
-/// Raise it with every change to how a model's extent is measured or kept.
+/// Raise it with every change to how a model's meshes and extent are made or kept.
 constexpr std::uint64_t formatVersion = 1;
+
+std::string Pack(const Mesh& mesh)
+{
+    const std::uint64_t vertexCount = mesh.vertices.size();
+    std::string bytes(reinterpret_cast<const char*>(&vertexCount), sizeof vertexCount);
+    bytes.append(reinterpret_cast<const char*>(mesh.vertices.data()), vertexCount * sizeof(Vertex));
+    bytes.append(reinterpret_cast<const char*>(mesh.indices.data()), mesh.indices.size() * sizeof(std::uint32_t));
+    return bytes;
+}
+
+std::optional<Mesh> Unpack(std::string_view bytes)
+{
+    std::uint64_t vertexCount = 0;
+    if (bytes.size() < sizeof vertexCount)
+        return {};
+    std::memcpy(&vertexCount, bytes.data(), sizeof vertexCount);
+    bytes.remove_prefix(sizeof vertexCount);
+    const std::size_t vertexBytes = vertexCount * sizeof(Vertex);
+    if (vertexBytes > bytes.size() || (bytes.size() - vertexBytes) % sizeof(std::uint32_t) != 0)
+        return {};
+    Mesh mesh;
+    mesh.vertices.resize(vertexCount);
+    mesh.indices.resize((bytes.size() - vertexBytes) / sizeof(std::uint32_t));
+    std::memcpy(static_cast<void*>(mesh.vertices.data()), bytes.data(), vertexBytes);
+    std::memcpy(mesh.indices.data(), bytes.data() + vertexBytes, bytes.size() - vertexBytes);
+    return mesh;
+}
 
 } // namespace
 
@@ -72,37 +99,50 @@ void Model::Proportion()
 
 const Mesh& Model::MeshAt(int detail) const
 {
+    // Colliders ask for these as a scene is built, one after another, so the build bakes them.
     std::call_once(builds.at(detail), [&] {
+        const std::uint64_t key = Baked::Mix(Baked::Mix(formatVersion, origin.data(), origin.size()), detail);
+        const std::string bakedName = fmt::format("{:016x}.shape", key);
+        if (const std::optional<std::string> baked = origin.empty() ? std::nullopt : Baked::Find(bakedName, key))
+            if (std::optional<Mesh> mesh = Unpack(*baked)) {
+                meshes[detail] = std::move(*mesh);
+                return;
+            }
         Mesh& mesh = meshes[detail] = Build(detail, {});
         mesh.vertices.shrink_to_fit();
         mesh.indices.shrink_to_fit();
+        if (!origin.empty())
+            Baked::Keep(bakedName, key, Pack(mesh));
     });
     return meshes[detail];
 }
 
 const MeshBounds& Model::Extent() const
 {
-    // Nearly everything asks for it, and it takes putting the finest mesh together, so the build bakes it.
-    std::call_once(measuring, [this] {
-        const std::uint64_t key = Baked::Mix(formatVersion, origin.data(), origin.size());
-        const std::string bakedName = fmt::format("{:016x}.extent", key);
-        const std::optional<std::string> baked = origin.empty() ? std::nullopt : Baked::Find(bakedName, key);
-        if (baked && baked->size() == sizeof extent) {
-            std::memcpy(static_cast<void*>(&extent), baked->data(), sizeof extent);
-            return;
-        }
-        extent = Assemble(0, {}).Extent();
-        if (!origin.empty())
-            Baked::Keep(bakedName, key, {reinterpret_cast<const char*>(&extent), sizeof extent});
-    });
+    std::call_once(measuring, [this] { Measure(nullptr); });
     return extent;
+}
+
+void Model::Measure(const Mesh* finest) const
+{
+    // Nearly everything asks for it, and it takes putting the finest mesh together, so the build bakes it.
+    const std::uint64_t key = Baked::Mix(formatVersion, origin.data(), origin.size());
+    const std::string bakedName = fmt::format("{:016x}.extent", key);
+    const std::optional<std::string> baked = finest || origin.empty() ? std::nullopt : Baked::Find(bakedName, key);
+    if (baked && baked->size() == sizeof extent) {
+        std::memcpy(static_cast<void*>(&extent), baked->data(), sizeof extent);
+        return;
+    }
+    extent = finest ? finest->Extent() : Assemble(0, {}).Extent();
+    if (!origin.empty())
+        Baked::Keep(bakedName, key, {reinterpret_cast<const char*>(&extent), sizeof extent});
 }
 
 Mesh Model::Build(int detail, const Palette& colors) const
 {
     Mesh mesh = Assemble(detail, colors);
     if (detail == 0 && colors.empty())
-        std::call_once(measuring, [&] { extent = mesh.Extent(); });
+        std::call_once(measuring, [&] { Measure(&mesh); });
     for (Vertex& vertex : mesh.vertices)
         vertex.color = IsPainted(vertex) ? glm::min(vertex.color, 1.f) : Vec3(1);
     BakeOcclusion(mesh, occlusion);

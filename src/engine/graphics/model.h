@@ -42,6 +42,8 @@ public:
 private:
     void Inherit(const Node& node);
     void Proportion();
+    /// Takes the extent from the bake, or from the finest mesh, which is put together unless it is given.
+    void Measure(const Mesh* finest) const;
 
     std::string origin;
     Palette palette;
