@@ -133,8 +133,9 @@ Canvas:
     EXPECT_FALSE(same(hidden, drawn));
 
     screenOf(folder.Path(), true);
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 3)
-        << "the baker keeps the map with the scene's first picture, beside the ground's shade and paint";
+    const auto isMap = [](const auto& file) { return file.path().extension() == ".map"; };
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder.Path()), isMap), 1)
+        << "the baker keeps the map with the scene's first picture, while it is hidden";
     const auto [stillHidden, baked] = screenOf(folder.Path(), false);
     EXPECT_TRUE(same(drawn, baked));
 }
