@@ -52,18 +52,35 @@ std::string MapName(std::uint64_t key)
     return fmt::format("{}.{:016x}.map", Scenes::ActiveName(), key);
 }
 
+/// The map that the build drew of the scene, or none.
+std::optional<Bitmap> BakedMap(const Sprite& sprite)
+{
+    const std::uint64_t key = MapKey(sprite, largestSize);
+    Bitmap map(largestSize, largestSize);
+    const std::size_t bytes = map.pixels.size() * sizeof(Bitmap::Pixel);
+    const std::optional<std::string> baked = Baked::Find(MapName(key), key);
+    if (!baked || baked->size() != bytes)
+        return {};
+    std::memcpy(map.pixels.data(), baked->data(), bytes);
+    return map;
+}
+
 } // namespace
 
 void SpritePictures::DrawMissing(const DrawList& list, Patience patience)
 {
     if (std::exchange(lastScene, Scenes::ActiveName()) != Scenes::ActiveName()) {
         entries.remove_if([](const Entry& entry) { return entry.sprite.overhead.has_value(); });
-        // A map of the land takes several frames' time, so the baker draws it with the scene's first picture and
-        // keeps it, and a game only reads it when the map is first shown.
-        if (Baked::IsKeeping() && Terrain::Active()) {
+        // A map of the land takes several frames' time to draw, so the baker draws it with the scene's first picture
+        // and keeps it. A game takes it from there with the first picture, or draws it when the map is first shown.
+        if (Terrain::Active()) {
             for (const Image* image : Scenes::FindComponents<Image>(Inactive::Include)) {
-                if (image->sprite.overhead)
+                if (!image->sprite.overhead)
+                    continue;
+                if (Baked::IsKeeping())
                     Require(image->sprite, largestSize);
+                else if (const std::optional<Bitmap> map = BakedMap(image->sprite); map && !Find(image->sprite, 0))
+                    entries.push_back({image->sprite, SceneFor(image->sprite), largestSize, Texture(*map)});
             }
         }
     }
@@ -99,15 +116,11 @@ void SpritePictures::Require(const Sprite& sprite, int pixels)
 Bitmap SpritePictures::Draw(const Sprite& sprite, int size) const
 {
     if (const std::optional<Vec4>& area = sprite.overhead) {
+        const Bitmap map =
+            renderer.Overhead({area->x, area->y}, {area->z, area->w}, size, {sprite.smallest, sprite.modelScale});
         const std::uint64_t key = MapKey(sprite, size);
-        Bitmap map(size, size);
-        const std::size_t bytes = map.pixels.size() * sizeof(Bitmap::Pixel);
-        if (const std::optional<std::string> baked = Baked::Find(MapName(key), key); baked && baked->size() == bytes) {
-            std::memcpy(map.pixels.data(), baked->data(), bytes);
-            return map;
-        }
-        map = renderer.Overhead({area->x, area->y}, {area->z, area->w}, size, {sprite.smallest, sprite.modelScale});
-        Baked::Keep(MapName(key), key, {reinterpret_cast<const char*>(map.pixels.data()), bytes});
+        Baked::Keep(MapName(key), key,
+                    {reinterpret_cast<const char*>(map.pixels.data()), map.pixels.size() * sizeof(Bitmap::Pixel)});
         return map;
     }
     return renderer.Portrait(
