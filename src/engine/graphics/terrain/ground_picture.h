@@ -20,7 +20,7 @@ public:
     /// The whole is large, so it comes a few rows at a time.
     Bitmap Paint(int firstRow, int rows) const;
     /// Lets go of the baked painting once it has been handed on, since it is large.
-    void ForgetPainting() { painting = {}; }
+    void ForgetPainting() { std::string().swap(painting); }
     const ShadeMap& Shade() const { return shade; }
 
     // Places are the landscape's own.
