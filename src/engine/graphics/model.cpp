@@ -19,33 +19,6 @@ constexpr float smallestShare[Model::detailCount] = {0, 0.02f, 0.06f};
 /// Raise it with every change to how a model's meshes and extent are made or kept.
 constexpr std::uint64_t formatVersion = 1;
 
-std::string Pack(const Mesh& mesh)
-{
-    const std::uint64_t vertexCount = mesh.vertices.size();
-    std::string bytes(reinterpret_cast<const char*>(&vertexCount), sizeof vertexCount);
-    bytes.append(reinterpret_cast<const char*>(mesh.vertices.data()), vertexCount * sizeof(Vertex));
-    bytes.append(reinterpret_cast<const char*>(mesh.indices.data()), mesh.indices.size() * sizeof(std::uint32_t));
-    return bytes;
-}
-
-std::optional<Mesh> Unpack(std::string_view bytes)
-{
-    std::uint64_t vertexCount = 0;
-    if (bytes.size() < sizeof vertexCount)
-        return {};
-    std::memcpy(&vertexCount, bytes.data(), sizeof vertexCount);
-    bytes.remove_prefix(sizeof vertexCount);
-    const std::size_t vertexBytes = vertexCount * sizeof(Vertex);
-    if (vertexBytes > bytes.size() || (bytes.size() - vertexBytes) % sizeof(std::uint32_t) != 0)
-        return {};
-    Mesh mesh;
-    mesh.vertices.resize(vertexCount);
-    mesh.indices.resize((bytes.size() - vertexBytes) / sizeof(std::uint32_t));
-    std::memcpy(static_cast<void*>(mesh.vertices.data()), bytes.data(), vertexBytes);
-    std::memcpy(mesh.indices.data(), bytes.data() + vertexBytes, bytes.size() - vertexBytes);
-    return mesh;
-}
-
 } // namespace
 
 Model::Model(const Node& node)
@@ -103,16 +76,14 @@ const Mesh& Model::MeshAt(int detail) const
     std::call_once(builds.at(detail), [&] {
         const std::uint64_t key = Baked::Mix(Baked::Mix(formatVersion, origin.data(), origin.size()), detail);
         const std::string bakedName = fmt::format("{:016x}.shape", key);
-        if (const std::optional<std::string> baked = origin.empty() ? std::nullopt : Baked::Find(bakedName, key))
-            if (std::optional<Mesh> mesh = Unpack(*baked)) {
-                meshes[detail] = std::move(*mesh);
-                return;
-            }
+        const std::optional<std::string> baked = origin.empty() ? std::nullopt : Baked::Find(bakedName, key);
+        if (baked && Baked::Unpack(*baked, meshes[detail].vertices, meshes[detail].indices))
+            return;
         Mesh& mesh = meshes[detail] = Build(detail, {});
         mesh.vertices.shrink_to_fit();
         mesh.indices.shrink_to_fit();
         if (!origin.empty())
-            Baked::Keep(bakedName, key, Pack(mesh));
+            Baked::Keep(bakedName, key, Baked::Pack(mesh.vertices, mesh.indices));
     });
     return meshes[detail];
 }

@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -18,33 +17,6 @@ namespace {
 constexpr float smallestDivided = 6;
 /// Raise it with every change to how meshes are put together or kept.
 constexpr std::uint64_t formatVersion = 1;
-
-std::string Pack(const PackedMesh& mesh)
-{
-    const std::uint64_t cornerCount = mesh.corners.size();
-    std::string bytes(reinterpret_cast<const char*>(&cornerCount), sizeof cornerCount);
-    bytes.append(reinterpret_cast<const char*>(mesh.corners.data()), cornerCount * sizeof(PackedMesh::Corner));
-    bytes.append(reinterpret_cast<const char*>(mesh.indices.data()), mesh.indices.size() * sizeof(std::uint32_t));
-    return bytes;
-}
-
-std::optional<PackedMesh> Unpack(std::string_view bytes)
-{
-    std::uint64_t cornerCount = 0;
-    if (bytes.size() < sizeof cornerCount)
-        return {};
-    std::memcpy(&cornerCount, bytes.data(), sizeof cornerCount);
-    bytes.remove_prefix(sizeof cornerCount);
-    const std::size_t cornerBytes = cornerCount * sizeof(PackedMesh::Corner);
-    if (cornerBytes > bytes.size() || (bytes.size() - cornerBytes) % sizeof(std::uint32_t) != 0)
-        return {};
-    PackedMesh mesh{Mesh()};
-    mesh.corners.resize(cornerCount);
-    mesh.indices.resize((bytes.size() - cornerBytes) / sizeof(std::uint32_t));
-    std::memcpy(static_cast<void*>(mesh.corners.data()), bytes.data(), cornerBytes);
-    std::memcpy(mesh.indices.data(), bytes.data() + cornerBytes, bytes.size() - cornerBytes);
-    return mesh;
-}
 
 /// A model's size is known only once its finest mesh is put together, and nearly everything asks for it.
 void MeasureAll(const std::vector<Ref<ModelRenderer>>& renderers)
@@ -93,13 +65,14 @@ PackedMesh MeshKind::Build() const
     const std::uint64_t key = Key();
     const std::string bakedName = fmt::format("{:016x}.mesh", key);
     if (!model->Origin().empty()) {
-        if (const std::optional<std::string> baked = Baked::Find(bakedName, key))
-            if (std::optional<PackedMesh> mesh = Unpack(*baked))
-                return std::move(*mesh);
+        PackedMesh mesh{Mesh()};
+        const std::optional<std::string> baked = Baked::Find(bakedName, key);
+        if (baked && Baked::Unpack(*baked, mesh.corners, mesh.indices))
+            return mesh;
     }
     PackedMesh packed = Work();
     if (!model->Origin().empty())
-        Baked::Keep(bakedName, key, Pack(packed));
+        Baked::Keep(bakedName, key, Baked::Pack(packed.corners, packed.indices));
     return packed;
 }
 
