@@ -1,5 +1,5 @@
 // Loads every scene once and draws its first picture, which brings what is baked beside this program up to date: the
-// navigation meshes, the ground's shade and paint, and the maps.
+// navigation meshes, the land, the places of scattered things, the models' meshes, the ground's pictures and the maps.
 
 #include "desktop/display.h"
 #include "drive/driver.h"
