@@ -2,9 +2,14 @@
 #include "desktop/render/gl.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/terrain/terrain.h"
+#include "engine/scene/baked.h"
+#include "engine/system/files.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -76,6 +81,85 @@ Moving: {model: testRoof, at: [45, 30]})"));
 
     EXPECT_LT(green(15, 37), green(15, 27) * 0.8f);
     EXPECT_NEAR(green(45, 37), green(15, 27), 0.05f);
+}
+
+TEST(Renderer, TakesTheGroundFromTheBakeOnlyWhileItsSceneIsUnchanged)
+{
+    const std::string scene = R"(
+Land: {Terrain: {landscape: test}, Lighting: {sky: summer, sunHeight: 45, sunBearing: 180}}
+Roof: {model: testRoof, static: true, at: [15, 30]})";
+    const TempFolder folder;
+    const auto mapOf = [&](bool isBaking, Vec3 roof) {
+        TestGame game(Studio(scene));
+        Baked::SetFolder(folder.Path());
+        Baked::SetKeeping(isBaking);
+        game.Target("Roof").SetPosition(roof);
+        return game.GetDisplay().GetRenderer().Overhead({0, 0}, {60, 60}, 60);
+    };
+    const Bitmap worked = mapOf(true, {15, 0, 30});
+    ASSERT_TRUE(Files::Exists(folder.Path() + "Studio.shade") && Files::Exists(folder.Path() + "Studio.ground"));
+    const Bitmap baked = mapOf(false, {15, 0, 30});
+    EXPECT_EQ(std::memcmp(worked.pixels.data(), baked.pixels.data(), worked.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+
+    const Bitmap moved = mapOf(false, {45, 0, 30});
+    const auto green = [&](int x, int z) { return ColorAt(moved, x, 59 - z).g; };
+    EXPECT_LT(green(45, 37), green(15, 27) * 0.8f) << "the roof's shade follows it";
+    EXPECT_NEAR(green(15, 37), green(15, 27), 0.05f);
+}
+
+TEST(Renderer, DrawsAMapWhenItIsFirstShownOrTakesItFromTheBake)
+{
+    const std::string scene = R"(
+Land: {Terrain: {landscape: test}, Lighting: {sky: summer}}
+Canvas:
+  CanvasScaler: {}
+  children: {Map: {active: false, Rect: {size: [2000, 2000]}, Image: {sprite: {overhead: [0, 0, 60, 60]}}}})";
+    const TempFolder folder;
+    const auto screenOf = [&](std::optional<std::string> bakes, bool isBaking) {
+        TestGame game(Studio(scene));
+        if (bakes)
+            Baked::SetFolder(*bakes);
+        Baked::SetKeeping(isBaking);
+        const Bitmap before = game.GetDisplay().Capture();
+        game.Target("Map", Inactive::Include).SetActive(true);
+        game.Frame();
+        return std::pair(before, game.GetDisplay().Capture());
+    };
+    const auto same = [](const Bitmap& a, const Bitmap& b) {
+        return std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Bitmap::Pixel)) == 0;
+    };
+    const auto [hidden, drawn] = screenOf({}, false);
+    EXPECT_NEAR(ColorAt(drawn, 64, 64).g, 0.5f, 0.2f) << "the grey ground, where the sky was";
+    EXPECT_FALSE(same(hidden, drawn));
+
+    screenOf(folder.Path(), true);
+    const auto isMap = [](const auto& file) { return file.path().extension() == ".map"; };
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder.Path()), isMap), 1)
+        << "the baker keeps the map with the scene's first picture, while it is hidden";
+    const auto [stillHidden, baked] = screenOf(folder.Path(), false);
+    EXPECT_TRUE(same(drawn, baked));
+}
+
+TEST(Renderer, TakesEachModelsMeshesFromTheBakeInTheColoursOfItsMaterial)
+{
+    const std::string scene = R"(
+Eye: {at: [0, 0, -6], Camera: {}, Lighting: {background: "#0000FF"}}
+Plain: {model: testBall, at: [-1.2, 0, 0]}
+Green: {model: testBall, material: testGreen, at: [1.2, 0, 0]})";
+    const TempFolder folder;
+    const auto pictureOf = [&](bool isBaking) {
+        TestGame game(Studio(scene));
+        Baked::SetFolder(folder.Path());
+        Baked::SetKeeping(isBaking);
+        return game.GetDisplay().Capture();
+    };
+    const Bitmap worked = pictureOf(true);
+    ASSERT_GT(ColorAt(worked, 44, 64).r, 0.3f);
+    ASSERT_GT(ColorAt(worked, 84, 64).g, 0.3f);
+    const auto files = std::ranges::distance(std::filesystem::directory_iterator(folder.Path()));
+    EXPECT_GE(files, 2 * Model::detailCount) << "each detail in each colouring";
+    const Bitmap baked = pictureOf(false);
+    EXPECT_EQ(std::memcmp(worked.pixels.data(), baked.pixels.data(), worked.pixels.size() * sizeof(Bitmap::Pixel)), 0);
 }
 
 TEST(Renderer, GrassFollowsTheTerrainsDensity)

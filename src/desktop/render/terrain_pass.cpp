@@ -121,6 +121,7 @@ TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Tex
     , farLand(TileProgram(landVertexShader, farLandShader))
     , water(TileProgram(waterVertexShader, waterShader))
 {
+    picture.ForgetPainting();
     for (const LandTile& shape : LandTile::Cut(terrain.Land()))
         tiles.push_back({shape, {}, {}});
 

@@ -8,7 +8,8 @@
 class DrawList;
 class Renderer;
 
-/// The pictures of the sprites that show a model or the scene from above, each drawn when it is first needed.
+/// The pictures of the sprites that show a model or the scene from above, each drawn when it is first needed, but for
+/// maps that the build has drawn.
 class SpritePictures {
 public:
     /// How long drawing pictures may hold a frame up. Those that do not fit in one come in the next frames.

@@ -4,18 +4,25 @@
 #include "engine/graphics/shapes/part.h"
 #include "engine/graphics/shapes/reading.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/transform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 /// A part smaller than this share of its model is left out, by detail.
 constexpr float smallestShare[Model::detailCount] = {0, 0.02f, 0.06f};
+/// Raise it with every change to how a model's meshes and extent are made or kept.
+constexpr std::uint64_t formatVersion = 1;
 
 } // namespace
 
 Model::Model(const Node& node)
+    : origin(node.Place() == "code" ? "" : node.key + "@" + node.Place())
 {
     const CircleGuard guard(node);
     node.AllowKeys({"extends", "without", "palette", "joints", "parts", "scale", "proportions", "occlusion"});
@@ -65,25 +72,48 @@ void Model::Proportion()
 
 const Mesh& Model::MeshAt(int detail) const
 {
+    // Colliders ask for these as a scene is built, one after another, so the build bakes them.
     std::call_once(builds.at(detail), [&] {
+        const std::uint64_t key = Baked::Mix(Baked::Mix(formatVersion, origin.data(), origin.size()), detail);
+        const std::string bakedName = fmt::format("{:016x}.shape", key);
+        const std::optional<std::string> baked = origin.empty() ? std::nullopt : Baked::Find(bakedName, key);
+        if (baked && Baked::Unpack(*baked, meshes[detail].vertices, meshes[detail].indices))
+            return;
         Mesh& mesh = meshes[detail] = Build(detail, {});
         mesh.vertices.shrink_to_fit();
         mesh.indices.shrink_to_fit();
+        if (!origin.empty())
+            Baked::Keep(bakedName, key, Baked::Pack(mesh.vertices, mesh.indices));
     });
     return meshes[detail];
 }
 
 const MeshBounds& Model::Extent() const
 {
-    std::call_once(measuring, [this] { extent = Assemble(0, {}).Extent(); });
+    std::call_once(measuring, [this] { Measure(nullptr); });
     return extent;
+}
+
+void Model::Measure(const Mesh* finest) const
+{
+    // Nearly everything asks for it, and it takes putting the finest mesh together, so the build bakes it.
+    const std::uint64_t key = Baked::Mix(formatVersion, origin.data(), origin.size());
+    const std::string bakedName = fmt::format("{:016x}.extent", key);
+    const std::optional<std::string> baked = finest || origin.empty() ? std::nullopt : Baked::Find(bakedName, key);
+    if (baked && baked->size() == sizeof extent) {
+        std::memcpy(static_cast<void*>(&extent), baked->data(), sizeof extent);
+        return;
+    }
+    extent = finest ? finest->Extent() : Assemble(0, {}).Extent();
+    if (!origin.empty())
+        Baked::Keep(bakedName, key, {reinterpret_cast<const char*>(&extent), sizeof extent});
 }
 
 Mesh Model::Build(int detail, const Palette& colors) const
 {
     Mesh mesh = Assemble(detail, colors);
     if (detail == 0 && colors.empty())
-        std::call_once(measuring, [&] { extent = mesh.Extent(); });
+        std::call_once(measuring, [&] { Measure(&mesh); });
     for (Vertex& vertex : mesh.vertices)
         vertex.color = IsPainted(vertex) ? glm::min(vertex.color, 1.f) : Vec3(1);
     BakeOcclusion(mesh, occlusion);

@@ -36,11 +36,16 @@ public:
     std::optional<int> FindJoint(std::string_view name) const { return skeleton.Find(name); }
     /// How much larger the model is than its shapes were written.
     float Scale() const { return reshaping[0][1][1]; }
+    /// Where data describes it, which tells it from every other model of the same data; empty for one made in code.
+    const std::string& Origin() const { return origin; }
 
 private:
     void Inherit(const Node& node);
     void Proportion();
+    /// Takes the extent from the bake, or from the finest mesh, which is put together unless it is given.
+    void Measure(const Mesh* finest) const;
 
+    std::string origin;
     Palette palette;
     Skeleton skeleton;
     std::vector<std::shared_ptr<const Part>> parts;

@@ -2,6 +2,8 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/baked.h"
+#include "engine/scene/content.h"
 #include "engine/scene/process_state.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scenes.h"
@@ -37,13 +39,16 @@ std::vector<LinkEnds> LinksOfScene()
     return links;
 }
 
-uint64_t HashOf(BakeInput input, const std::vector<Ref<Collider>>& solids)
+/// Gathering the triangles themselves would take a forest a tenth of a second. What a collider is made of comes from
+/// the data, which the fingerprint covers, so it counts by its kind and its place.
+uint64_t HashOf(const BakeInput& input, const std::vector<Ref<Collider>>& solids)
 {
-    uint64_t hash = input.Hash();
+    using Baked::Mix;
+    uint64_t hash = Mix(input.Hash(), Content::Fingerprint());
     for (const Collider* solid : solids) {
-        input.corners.clear();
-        solid->AppendTriangles(input.corners);
-        hash = hash * 31 + input.Hash();
+        const std::string_view kind = typeid(*solid).name();
+        const Transform& placed = solid->Object().World();
+        hash = Mix(Mix(Mix(Mix(hash, kind.data(), kind.size()), placed.position), placed.rotation), placed.scale);
     }
     return hash;
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/content.h"
 
 #include "engine/scene/asset.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/process_state.h"
 #include "engine/system/error.h"
 #include "engine/system/files.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -19,6 +21,7 @@ struct Library {
     std::string folder = Files::ProgramFolder() + "../data/";
     std::map<std::string, std::string> overlay;
     std::map<std::string, Catalogue, std::less<>> catalogues;
+    std::optional<std::uint64_t> fingerprint;
 };
 
 ProcessWide<Library> library;
@@ -57,6 +60,19 @@ Node ExtendedWithin(std::string_view catalogue, const Node& description, int dep
     return merged;
 }
 
+/// The paths of every YAML file in the folder or laid over it, sorted.
+std::vector<std::string> AllFiles()
+{
+    std::set<std::string> paths;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::Folder(), missing))
+        paths.insert(entry.path().string().substr(Content::Folder().size()));
+    for (const auto& [path, text] : library->overlay)
+        paths.insert(path);
+    std::erase_if(paths, [](const auto& path) { return !path.ends_with(".yaml"); });
+    return {paths.begin(), paths.end()};
+}
+
 } // namespace
 
 void ThrowEmptyAsset(std::string_view catalogue)
@@ -75,6 +91,7 @@ void AddFile(const std::string& path, const std::string& text)
 {
     library->overlay[path] = text;
     library->catalogues.clear();
+    library->fingerprint.reset();
 }
 
 bool HasFile(const std::string& path)
@@ -101,14 +118,24 @@ const Node& File(const std::string& path)
 
 std::vector<std::string> Files(const std::string& folder)
 {
-    std::set<std::string> paths;
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder() + folder, missing))
-        paths.insert(entry.path().string().substr(Folder().size()));
-    for (const auto& [path, text] : library->overlay)
-        paths.insert(path);
-    std::erase_if(paths, [&](const auto& path) { return !path.starts_with(folder + '/') || !path.ends_with(".yaml"); });
-    return {paths.begin(), paths.end()};
+    std::vector<std::string> paths = AllFiles();
+    std::erase_if(paths, [&](const auto& path) { return !path.starts_with(folder + '/'); });
+    return paths;
+}
+
+std::uint64_t Fingerprint()
+{
+    static std::mutex guard; // Baked meshes ask for it on all cores.
+    const std::lock_guard lock(guard);
+    if (!library->fingerprint) {
+        std::uint64_t hash = 0;
+        for (const std::string& path : AllFiles()) {
+            const std::string text = ReadText(path);
+            hash = Baked::Mix(Baked::Mix(hash, path.data(), path.size()), text.data(), text.size());
+        }
+        library->fingerprint = hash;
+    }
+    return *library->fingerprint;
 }
 
 const Node* Find(std::string_view catalogue, std::string_view name)

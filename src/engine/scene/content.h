@@ -16,6 +16,8 @@ std::string ReadText(const std::string& path);
 const Node& File(const std::string& path);
 /// The paths of the YAML files below a sub-folder, sorted.
 std::vector<std::string> Files(const std::string& folder);
+/// Differs whenever any YAML file of the folder, or one laid over it, reads differently.
+std::uint64_t Fingerprint();
 
 /// The description of a name in a catalogue, or null.
 const Node* Find(std::string_view catalogue, std::string_view name);

@@ -1,9 +1,12 @@
 #include "engine/graphics/model.h"
 
 #include "engine/scene/asset.h"
+#include "engine/scene/baked.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -87,6 +90,36 @@ TEST(Model, ShadeGathersWherePartsMeet)
     };
     EXPECT_GT(brightnessNear({0, 1, 0}), 0.98f);
     EXPECT_LT(brightnessNear({0.7f, -0.7f, 0}), 0.85f);
+}
+
+TEST(Model, TakesItsMeshesAndSizeFromTheBake)
+{
+    const TestGame game("{}");
+    const TempFolder folder;
+    Baked::SetFolder(folder.Path());
+    const std::string shapes =
+        "parts: [{ball: 1}, {box: [6, 1, 6], at: [0, -1.4, 0]}, {tube: [[0, 0, 0], [0, 3, 1]], radius: 0.2}]";
+    Baked::SetKeeping(true);
+    const Model worked = ModelOf(shapes);
+    for (int detail = 0; detail < Model::detailCount; ++detail)
+        worked.MeshAt(detail);
+    worked.Extent();
+    Baked::SetKeeping(false);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), Model::detailCount + 1);
+
+    const Model baked = ModelOf(shapes);
+    EXPECT_EQ(baked.Extent().min, worked.Extent().min);
+    EXPECT_EQ(baked.Extent().max, worked.Extent().max);
+    for (int detail = 0; detail < Model::detailCount; ++detail) {
+        const Mesh& a = worked.MeshAt(detail);
+        const Mesh& b = baked.MeshAt(detail);
+        EXPECT_EQ(a.indices, b.indices);
+        ASSERT_EQ(a.vertices.size(), b.vertices.size());
+        for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+            EXPECT_EQ(a.vertices[i].position, b.vertices[i].position);
+            EXPECT_EQ(a.vertices[i].color, b.vertices[i].color);
+        }
+    }
 }
 
 TEST(Model, MistakesNameTheirLine)

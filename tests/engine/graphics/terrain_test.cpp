@@ -1,4 +1,7 @@
+#include "engine/graphics/terrain/landscape.h"
 #include "engine/graphics/terrain/terrain.h"
+#include "engine/scene/baked.h"
+#include "engine/system/files.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -42,11 +45,24 @@ TEST(Terrain, FeaturesShapeAndPaintTheLandInOrder)
         {"beyond the edge", -40, 50, 20, 0, 0},
     };
     const Ground& ground = *Ground::Current();
+    // The build lays the land out once, and the game takes it from there.
+    const TempFolder folder;
+    Baked::SetFolder(folder.Path());
+    Baked::SetKeeping(true);
+    const Landscape worked(*Content::Find("terrain", "test"));
+    Baked::SetKeeping(false);
+    ASSERT_TRUE(Files::Exists(folder.Path() + "test.land"));
+    const Landscape baked(*Content::Find("terrain", "test"));
     for (const auto& [what, x, z, height, path, water] : cases) {
         SCOPED_TRACE(what);
         EXPECT_NEAR(ground.HeightAt(1000 + x, z), 5 + height, 0.01f);
         EXPECT_NEAR(ground.PaintAt(Node::Scalar("path"), 1000 + x, z), path, 0.01f);
         EXPECT_EQ(ground.PaintAt(Node::Scalar("water"), 1000 + x, z), water);
+        for (const Landscape* land : {&worked, &baked}) {
+            EXPECT_EQ(land->HeightAt({x, z}), ground.HeightAt(1000 + x, z) - 5);
+            EXPECT_EQ(land->ShareAt(1, {x, z}), ground.PaintAt(Node::Scalar("path"), 1000 + x, z));
+            EXPECT_EQ(land->WaterDepthAt({x, z}) > 0, water == 1);
+        }
     }
     EXPECT_GT(ground.NormalAt(1040, 70).x, 0.5f);
 }

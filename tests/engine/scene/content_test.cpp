@@ -1,4 +1,5 @@
 #include "engine/scene/action.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/ground.h"
 #include "engine/scene/random.h"
 #include "engine/scene/reflection.h"
@@ -7,6 +8,8 @@
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 NAMED_FLAGS(Taste, Plain = 0, Sweet = 1, Sour = 1 << 1, Both = Sweet | Sour, Salty = 4)
 
@@ -145,6 +148,37 @@ Fern: {Jar: {}, scatter: {seed: 4, count: 60, radius: 40, spacing: 3, avoid: [pa
         EXPECT_GE(std::hypot(place.x - 10, place.z - 20), 8);
         EXPECT_EQ(std::ranges::count_if(places, [&](Vec3 other) { return Distance(place, other) < 3; }), 1);
     }
+}
+
+TEST(Content, ScatterTakesItsPlacesFromTheBakeOnlyWhereItsRuleStandsAsItWasBaked)
+{
+    // One rule in two places: the bake of the first would not do for the second.
+    const TempFolder folder;
+    const auto scatter = [&](std::optional<bool> isBaking) {
+        Driver::Options options;
+        options.scene = "Meadow";
+        options.files = {
+            {"scenes/Meadow.yaml", R"(
+Land: {Slope: {}}
+Near: {children: {Ferns: Ferns}}
+Far: {at: [30, 0, 12], children: {Ferns: Ferns}})"},
+            {"templates/ferns.yaml", "Ferns: {Jar: {}, scatter: {seed: 4, count: 20, radius: 9, avoid: [path]}}"}};
+        options.beforeStart = [&] {
+            if (isBaking)
+                Baked::SetFolder(folder.Path());
+            Baked::SetKeeping(isBaking.value_or(false));
+        };
+        TestGame game(options);
+        std::vector<Vec3> places;
+        for (const Jar* fern : Scenes::FindComponents<Jar>())
+            places.push_back(fern->Position());
+        return places;
+    };
+    const auto worked = scatter({});
+    ASSERT_EQ(worked.size(), 40u);
+    EXPECT_EQ(scatter(true), worked);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 2);
+    EXPECT_EQ(scatter(false), worked);
 }
 
 TEST(Space, PositiveYawTurnsRightAndReparentingKeepsThePlace)

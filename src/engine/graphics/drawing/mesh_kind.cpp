@@ -3,8 +3,11 @@
 #include "engine/graphics/drawing/packed_mesh.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/model_renderer.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/parallel.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -12,6 +15,8 @@ namespace {
 
 /// A smaller model has corners enough to show lamplight as it is.
 constexpr float smallestDivided = 6;
+/// Raise it with every change to how meshes are put together or kept.
+constexpr std::uint64_t formatVersion = 1;
 
 /// A model's size is known only once its finest mesh is put together, and nearly everything asks for it.
 void MeasureAll(const std::vector<Ref<ModelRenderer>>& renderers)
@@ -55,6 +60,33 @@ MeshKind::MeshKind(const Model& model, const Material& material, int detail, boo
 }
 
 PackedMesh MeshKind::Build() const
+{
+    // Putting the forest's meshes together takes two seconds of all cores' time, so the build bakes them.
+    const std::uint64_t key = Key();
+    const std::string bakedName = fmt::format("{:016x}.mesh", key);
+    if (!model->Origin().empty()) {
+        PackedMesh mesh{Mesh()};
+        const std::optional<std::string> baked = Baked::Find(bakedName, key);
+        if (baked && Baked::Unpack(*baked, mesh.corners, mesh.indices))
+            return mesh;
+    }
+    PackedMesh packed = Work();
+    if (!model->Origin().empty())
+        Baked::Keep(bakedName, key, Baked::Pack(packed.corners, packed.indices));
+    return packed;
+}
+
+std::uint64_t MeshKind::Key() const
+{
+    using Baked::Mix;
+    std::uint64_t hash =
+        Mix(Mix(Mix(formatVersion, model->Origin().data(), model->Origin().size()), detail), isDivided);
+    for (const auto& [name, color] : recolouring ? recolouring->colors : Palette())
+        hash = Mix(Mix(hash, name.data(), name.size()), color);
+    return hash;
+}
+
+PackedMesh MeshKind::Work() const
 {
     Mesh mesh = model->Build(detail, recolouring ? recolouring->colors : Palette());
     // Lamplight is worked out at the corners, so a wall needs more of them to show a pool of it. Larger rooms have

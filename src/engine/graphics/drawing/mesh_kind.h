@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <set>
 
 class Model;
@@ -21,6 +22,10 @@ public:
     auto operator<=>(const MeshKind&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
+    /// Differs whenever the mesh would.
+    std::uint64_t Key() const;
+    PackedMesh Work() const;
+
     const Model* model;
     /// Null when the material changes none of the colours.
     const Material* recolouring;

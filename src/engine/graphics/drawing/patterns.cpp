@@ -1,13 +1,31 @@
 #include "engine/graphics/drawing/patterns.h"
 
 #include "engine/graphics/particles.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/random.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int strokesSize = 512;
+/// Raise it with every change to how the pictures are painted or kept.
+constexpr std::uint64_t formatVersion = 1;
+
+/// A picture from the build's bake, or painted and kept there. Painting the brush strokes holds up the start.
+Bitmap BakedOr(const std::string& name, int width, int height, Bitmap (*paint)())
+{
+    Bitmap picture(width, height);
+    const std::size_t size = picture.pixels.size() * sizeof(Bitmap::Pixel);
+    if (const std::optional<std::string> baked = Baked::Find(name, formatVersion); baked && baked->size() == size) {
+        std::memcpy(picture.pixels.data(), baked->data(), size);
+        return picture;
+    }
+    picture = paint();
+    Baked::Keep(name, formatVersion, {reinterpret_cast<const char*>(picture.pixels.data()), size});
+    return picture;
+}
 
 /// Visits the pixels of a randomly placed oval, with how fully it covers each and how far along it they lie (-1 to 1).
 template <class Visit>
@@ -65,9 +83,8 @@ float Coverage(ParticleShape shape, Vec2 p)
     return 0;
 }
 
-} // namespace
-
-Bitmap Patterns::BrushStrokes()
+/// The brush strokes as Patterns::BrushStrokes describes them, painted afresh.
+Bitmap PaintBrushStrokes()
 {
     Bitmap picture(strokesSize, strokesSize);
     picture.pixels.assign(picture.pixels.size(), {128, 128, 128, 128});
@@ -89,6 +106,13 @@ Bitmap Patterns::BrushStrokes()
             [&](Bitmap::Pixel& pixel, float cover, float along) { Blend(pixel.g, brightness + 0.2f * along, cover); });
     }
     return picture;
+}
+
+} // namespace
+
+Bitmap Patterns::BrushStrokes()
+{
+    return BakedOr("brush_strokes.picture", strokesSize, strokesSize, &PaintBrushStrokes);
 }
 
 Bitmap Patterns::Ripples()

@@ -2,11 +2,13 @@
 
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/noise.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/parallel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -17,6 +19,10 @@ constexpr int rowsPerBand = 256;
 constexpr float flatBelow = 0.25f;
 constexpr float contactBelow = 1.5f;
 constexpr float tallAbove = 9;
+/// Raise it with every change to how shade is worked out or kept.
+constexpr std::uint64_t formatVersion = 1;
+/// The ground's heights count towards the key at this many points a side.
+constexpr int heightSamples = 64;
 
 float Cross(Vec2 a, Vec2 b)
 {
@@ -53,13 +59,14 @@ std::vector<std::uint8_t> BlurAndTurn(const std::vector<std::uint8_t>& from, int
 
 struct ShadeMap::Caster {
     const Model* model;
+    std::string modelName;
     int detail;
     Mat4 matrix;
     /// The rows that its shade may fall on.
     float firstRow, lastRow;
 };
 
-ShadeMap::ShadeMap(Surface shaded)
+ShadeMap::ShadeMap(Surface shaded, const std::string& bakedName)
     : surface(std::move(shaded))
     // An odd size keeps the blur's columns from all landing on the same cache lines.
     , width(static_cast<int>(Clamp(surface.size.x * texelsPerUnit, 1.0f, mostTexels - 2)) | 1)
@@ -70,6 +77,54 @@ ShadeMap::ShadeMap(Surface shaded)
     , contact(low)
 {
     const std::vector<Caster> casters = Casters();
+    key = KeyOf(casters);
+    if (bakedName.empty()) {
+        Work(casters);
+        return;
+    }
+    if (const std::optional<std::string> baked = Baked::Find(bakedName, key); baked && Unpack(*baked))
+        return;
+    Work(casters);
+    Baked::Keep(bakedName, key, Packed());
+}
+
+std::uint64_t ShadeMap::KeyOf(const std::vector<Caster>& casters) const
+{
+    using Baked::Mix;
+    std::uint64_t hash = Mix(Mix(Mix(formatVersion, width), height), surface.corner);
+    hash = Mix(Mix(Mix(Mix(hash, surface.size), surface.towardsLight), surface.ceiling), int(surface.isDappled));
+    for (int y = 0; y < heightSamples; ++y) {
+        for (int x = 0; x < heightSamples; ++x)
+            hash = Mix(hash, surface.heightAt(surface.corner + surface.size * Vec2(x, y) / float(heightSamples - 1)));
+    }
+    for (const Caster& caster : casters) {
+        hash = Mix(hash, caster.modelName.data(), caster.modelName.size());
+        hash = Mix(Mix(hash, caster.detail), caster.matrix);
+    }
+    return hash;
+}
+
+std::string ShadeMap::Packed() const
+{
+    std::string bytes;
+    for (const Layer* layer : {&low, &tall, &contact})
+        bytes.append(reinterpret_cast<const char*>(layer->data()), layer->size());
+    return bytes;
+}
+
+bool ShadeMap::Unpack(std::string_view bytes)
+{
+    if (bytes.size() != 3 * low.size())
+        return false;
+    for (Layer* layer : {&low, &tall, &contact}) {
+        std::memcpy(layer->data(), bytes.data(), layer->size());
+        bytes.remove_prefix(layer->size());
+    }
+    return true;
+}
+
+void ShadeMap::Work(const std::vector<Caster>& casters)
+{
     OnAllCores((height + rowsPerBand - 1) / rowsPerBand, [&](int index) {
         const Band band{index * rowsPerBand, std::min((index + 1) * rowsPerBand, height)};
         for (const Caster& caster : casters) {
@@ -119,7 +174,8 @@ std::vector<ShadeMap::Caster> ShadeMap::Casters() const
         // Twice the radius, since the ground may fall away under it.
         const float reach = radius / texelSize.y + std::abs(Slant().y) * (above + 2 * radius);
         const float row = (center.z - surface.corner.y) / texelSize.y;
-        casters.push_back({renderer->GetModel().Get(), radius > 6 ? 1 : 2, matrix, row - reach, row + reach});
+        casters.push_back({renderer->GetModel().Get(), renderer->GetModel().Name(), radius > 6 ? 1 : 2, matrix,
+                           row - reach, row + reach});
     }
     return casters;
 }

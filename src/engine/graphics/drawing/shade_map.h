@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 /// The shade that the scene's static models throw on a rectangle of ground, worked out once. Hidden ones count too,
@@ -22,7 +23,11 @@ public:
         bool isDappled = false;
     };
 
-    explicit ShadeMap(Surface surface);
+    /// With a name, the map is taken from the build's bake when it matches, and kept there by the baker.
+    explicit ShadeMap(Surface surface, const std::string& bakedName = "");
+
+    /// Differs whenever the map would.
+    std::uint64_t Key() const { return key; }
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -45,6 +50,10 @@ private:
     struct Caster;
 
     std::vector<Caster> Casters() const;
+    std::uint64_t KeyOf(const std::vector<Caster>& casters) const;
+    void Work(const std::vector<Caster>& casters);
+    std::string Packed() const;
+    bool Unpack(std::string_view bytes);
     /// How many texels a shadow falls aside for each unit of height.
     Vec2 Slant() const;
     void Cast(const Caster& caster, Band band);
@@ -56,6 +65,7 @@ private:
     int width = 0;
     int height = 0;
     Vec2 texelSize{1};
+    std::uint64_t key = 0;
     // Shadows grow softer with the height they fall from, so low and tall things are kept apart.
     Layer low;
     Layer tall;

@@ -3,9 +3,16 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/noise.h"
 #include "engine/graphics/terrain/terrain.h"
+#include "engine/scene/baked.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/parallel.h"
 
+#include <cstring>
+
 namespace {
+
+/// Raise it with every change to how the ground is painted or kept.
+constexpr std::uint64_t formatVersion = 1;
 
 /// The paints mixed at each point of the grid, with their bareness in alpha.
 std::vector<Vec4> MixPaints(const Landscape& land)
@@ -61,14 +68,30 @@ GroundPicture::GroundPicture(const Terrain& terrain, const LightSettings& light)
     : grid(terrain.Grid())
     , landSize(terrain.Land().Size())
     , shadeColor(light.shade.Rgb())
-    , shade(SurfaceOf(terrain, light))
+    , shade(SurfaceOf(terrain, light), Scenes::ActiveName() + ".shade")
     , paints(MixPaints(terrain.Land()))
 {
+    using Baked::Mix;
+    const std::string name = Scenes::ActiveName() + ".ground";
+    const std::uint64_t key =
+        Mix(Mix(Mix(shade.Key(), formatVersion), shadeColor), paints.data(), paints.size() * sizeof(Vec4));
+    const std::size_t size = std::size_t(shade.Width()) * shade.Height() * sizeof(Bitmap::Pixel);
+    if (std::optional<std::string> baked = Baked::Find(name, key); baked && baked->size() == size)
+        painting = std::move(*baked);
+    else if (Baked::IsKeeping()) {
+        const Bitmap whole = Paint(0, shade.Height());
+        Baked::Keep(name, key, {reinterpret_cast<const char*>(whole.pixels.data()), size});
+    }
 }
 
 Bitmap GroundPicture::Paint(int firstRow, int rows) const
 {
     Bitmap pixels(shade.Width(), std::min(rows, shade.Height() - firstRow));
+    if (!painting.empty()) {
+        const std::size_t rowSize = std::size_t(pixels.width) * sizeof(Bitmap::Pixel);
+        std::memcpy(pixels.pixels.data(), painting.data() + firstRow * rowSize, pixels.height * rowSize);
+        return pixels;
+    }
     OnAllCores(pixels.height, [&](int y) {
         for (int x = 0; x < pixels.width; ++x)
             pixels.At(x, y) = Bitmap::Pixel::Of(ColorOn(x, firstRow + y));

@@ -7,7 +7,8 @@ class Terrain;
 struct HeightGrid;
 struct LightSettings;
 
-/// A terrain seen from above: its paints, with the shade of everything that stands on it.
+/// A terrain seen from above: its paints, with the shade of everything that stands on it. Both are taken from the
+/// build's bake of the scene when it matches.
 class GroundPicture {
 public:
     GroundPicture(const Terrain& terrain, const LightSettings& light);
@@ -18,6 +19,8 @@ public:
     /// The colour of the ground, and in alpha how bare it is. x runs to the right, and z grows from the first row on.
     /// The whole is large, so it comes a few rows at a time.
     Bitmap Paint(int firstRow, int rows) const;
+    /// Lets go of the baked painting once it has been handed on, since it is large.
+    void ForgetPainting() { std::string().swap(painting); }
     const ShadeMap& Shade() const { return shade; }
 
     // Places are the landscape's own.
@@ -35,4 +38,6 @@ private:
     Vec3 shadeColor;
     ShadeMap shade;
     std::vector<Vec4> paints;
+    /// The whole of what Paint gives, top row first, when it was baked.
+    std::string painting;
 };

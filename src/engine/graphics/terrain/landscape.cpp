@@ -2,11 +2,13 @@
 
 #include "engine/graphics/noise.h"
 #include "engine/graphics/terrain/land_feature.h"
+#include "engine/scene/baked.h"
 #include "engine/scene/content.h"
 #include "engine/scene/reflection.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +16,8 @@ constexpr float dryDepth = -1;
 /// How steeply a bank rises from the waterline, and how high it gets before it joins the land around it.
 constexpr float bankSlope = 0.25f;
 constexpr float bankHeight = 0.6f;
+/// Raise it with every change to how land is shaped or kept.
+constexpr std::uint64_t formatVersion = 1;
 
 } // namespace
 
@@ -34,6 +38,10 @@ Landscape::Landscape(const Node& description)
     if (paints.empty())
         data["paints"].Fail("the land needs a paint to start from");
 
+    // A forest's features take a tenth of a second to lay out, so the build does it once.
+    const std::string bakedName = description.key + ".land";
+    if (const std::optional<std::string> baked = Baked::Find(bakedName, formatVersion); baked && Unpack(*baked))
+        return;
     int seed = Read(data, "seed", 0);
     if (const Node* features = data.Find("features")) {
         for (const Node& feature : features->Items())
@@ -43,6 +51,38 @@ Landscape::Landscape(const Node& description)
     for (std::size_t point = 0; point < pointCount; ++point)
         waterDepths.push_back(waterLevels[point] ? *waterLevels[point] - grid.heights[point] : dryDepth);
     waterLevels = decltype(waterLevels)();
+    Baked::Keep(bakedName, formatVersion, Packed());
+}
+
+std::vector<std::vector<float>*> Landscape::Layers()
+{
+    std::vector<std::vector<float>*> layers{&grid.heights, &waterDepths};
+    for (Paint& paint : paints)
+        layers.push_back(&paint.shares);
+    return layers;
+}
+
+std::string Landscape::Packed()
+{
+    std::string bytes;
+    for (const std::vector<float>* layer : Layers())
+        bytes.append(reinterpret_cast<const char*>(layer->data()), layer->size() * sizeof(float));
+    return bytes;
+}
+
+bool Landscape::Unpack(std::string_view bytes)
+{
+    const std::size_t layerSize = grid.heights.size() * sizeof(float);
+    const std::vector<std::vector<float>*> layers = Layers();
+    if (bytes.size() != layers.size() * layerSize)
+        return false;
+    waterDepths.resize(grid.heights.size());
+    for (std::vector<float>* layer : layers) {
+        std::memcpy(layer->data(), bytes.data(), layerSize);
+        bytes.remove_prefix(layerSize);
+    }
+    waterLevels = decltype(waterLevels)();
+    return true;
 }
 
 std::size_t Landscape::PaintIndex(const Node& name) const

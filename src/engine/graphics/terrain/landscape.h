@@ -57,6 +57,10 @@ private:
     float Sample(const std::vector<float>& values, Vec2 place) const;
     void Apply(const LandFeature& feature, const Node& data, int seed);
     void Flood(const LandFeature& feature, std::size_t point, float outside, float along);
+    /// The heights, the water's depths and the paints' shares, which are what the build bakes.
+    std::vector<std::vector<float>*> Layers();
+    std::string Packed();
+    bool Unpack(std::string_view bytes);
 
     HeightGrid grid;
     std::vector<Paint> paints;
