@@ -177,19 +177,6 @@ void GpuMesh::Fill(std::span<const std::byte> vertices, std::span<const std::uin
     indexCount = static_cast<int>(indices.size());
 }
 
-void GpuMesh::Reserve(std::size_t bytes)
-{
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
-}
-
-void GpuMesh::Write(std::size_t offset, std::span<const std::byte> vertices)
-{
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(vertices.size()),
-                    vertices.data());
-}
-
 void GpuMesh::DrawPart(int firstIndex, int count, int instances) const
 {
     if (count == 0)

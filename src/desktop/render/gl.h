@@ -112,10 +112,6 @@ public:
     }
 
     void Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices = {});
-    /// Room for so many bytes of vertices, in place of those it held.
-    void Reserve(std::size_t bytes);
-    /// Replaces vertices from a byte offset on, within the room that there is.
-    void Write(std::size_t offset, std::span<const std::byte> vertices);
     void Bind() const { glBindVertexArray(array); }
     int IndexCount() const { return indexCount; }
 

@@ -12,7 +12,6 @@ namespace {
 constexpr float grassWithin = GrassPatch::grassWithin;
 constexpr float tallestGrass = 4;
 constexpr std::size_t mostPatches = 200;
-constexpr std::size_t verticesPerChunk = 1 << 17;
 
 const char* const vertexShader = R"(
 layout(location = 0) in vec3 root;
@@ -73,47 +72,35 @@ GrassPass::GrassPass()
 
 void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const GroundPicture& ground, Vec3 walker)
 {
-    if (grownDensity != terrain.DetailDensity()) {
+    if (grownDensity != terrain.DetailDensity())
         patches.clear();
-        chunks.clear();
-    }
     grownDensity = terrain.DetailDensity();
     if (patches.size() > mostPatches) {
         const Vec2 eye = terrain.ToLand(view.eye.x, view.eye.z);
-        std::erase_if(patches, [&](const auto& entry) {
+        std::erase_if(patches, [eye](const auto& entry) {
             const Vec2 corner = Vec2(entry.first.first, entry.first.second) * GrassPatch::side;
-            const bool isFar = glm::distance(corner, eye) > grassWithin + 2 * GrassPatch::side;
-            if (isFar)
-                Forget(entry.second);
-            return isFar;
+            return glm::distance(corner, eye) > grassWithin + 2 * GrassPatch::side;
         });
     }
-
-    for (const auto& [distance, square] : VisibleSquares(view, terrain)) {
-        const Patch& patch = PatchAt(square, terrain, ground);
-        std::vector<std::uint32_t>& into = chunks[patch.chunk].shown;
-        const std::size_t first = into.size();
-        patch.grown.AddShown(view, terrain.Position(), into);
-        for (std::size_t index = first; index < into.size(); ++index)
-            into[index] += static_cast<std::uint32_t>(patch.firstVertex);
-    }
-    shown.clear();
-    std::vector<std::size_t> ends;
-    for (Chunk& chunk : chunks) {
-        shown.insert(shown.end(), chunk.shown.begin(), chunk.shown.end());
-        ends.push_back(shown.size());
-        chunk.shown.clear();
-    }
-    shownStream.Fill(shown);
 
     SetSurfacing(Surfacing::Solid, Sides::Both);
     program.Use();
     program.Set("origin", {terrain.Position(), 0});
     program.Set("walker", {walker, 0});
     program.Set("ranges", {GrassPatch::thickWithin, grassWithin, GrassPatch::swayPerHeight, GrassPatch::trodden});
-    for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
-        const std::size_t first = chunk == 0 ? 0 : ends[chunk - 1];
-        shownStream.Draw(chunks[chunk].vertices, first, ends[chunk] - first);
+    // All that is drawn goes to the driver at once; the patches then draw their parts of it.
+    std::vector<std::pair<const Patch*, std::size_t>> drawn;
+    shown.clear();
+    for (const auto& [distance, square] : VisibleSquares(view, terrain)) {
+        const Patch& patch = PatchAt(square, terrain, ground);
+        patch.grown.AddShown(view, terrain.Position(), shown);
+        drawn.emplace_back(&patch, shown.size());
+    }
+    shownStream.Fill(shown);
+    std::size_t first = 0;
+    for (const auto& [patch, end] : drawn) {
+        shownStream.Draw(patch->mesh, first, end - first);
+        first = end;
     }
 }
 
@@ -123,19 +110,6 @@ const GrassPass::Patch& GrassPass::PatchAt(glm::ivec2 square, const Terrain& ter
     if (const auto found = patches.find(key); found != patches.end())
         return found->second;
     GrassPatch grown(terrain.Land(), ground, square, grownDensity);
-    const std::size_t count = grown.vertices.size();
-    std::optional<std::size_t> first;
-    std::size_t chunk = 0;
-    while (chunk < chunks.size() && !(first = chunks[chunk].runs.Take(count)))
-        ++chunk;
-    if (!first) {
-        // A patch has at most some tens of thousands of vertices, so a chunk holds several of the thickest.
-        const std::size_t room = std::max(verticesPerChunk, count);
-        Chunk& added = chunks.emplace_back(Chunk{GpuMesh({3, 3, 3, 1}), BufferRuns(room), {}});
-        added.vertices.Reserve(room * sizeof(GrassPatch::Vertex));
-        first = added.runs.Take(count);
-    }
-    chunks[chunk].vertices.Write(*first * sizeof(GrassPatch::Vertex), std::as_bytes(std::span(grown.vertices)));
-    grown.vertices = {};
-    return patches.emplace(key, Patch{chunk, *first, count, std::move(grown)}).first->second;
+    GpuMesh mesh({3, 3, 3, 1}, std::exchange(grown.vertices, {}), {});
+    return patches.emplace(key, Patch{std::move(mesh), std::move(grown)}).first->second;
 }
