@@ -196,6 +196,21 @@ void GpuMesh::DrawVertices(GLenum mode, int count) const
     DrawCount::Current().Add(mode == GL_TRIANGLES ? count / 3 : 0);
 }
 
+void IndexStream::Fill(std::span<const std::uint32_t> indices)
+{
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void IndexStream::Draw(const GpuMesh& mesh, std::size_t first, std::size_t count) const
+{
+    mesh.Bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    mesh.DrawPart(static_cast<int>(first), static_cast<int>(count));
+}
+
 RenderTarget::RenderTarget(int width, int height, int samples)
     : size(width, height)
     , color(width, height)

@@ -129,6 +129,18 @@ private:
     int indexCount = 0;
 };
 
+/// Indices that change from frame to frame, for meshes that keep only their vertices.
+class IndexStream {
+public:
+    /// Replaces what it held.
+    void Fill(std::span<const std::uint32_t> indices);
+    /// The triangles of `count` of its indices from `first` on, which number the corners of `mesh`.
+    void Draw(const GpuMesh& mesh, std::size_t first, std::size_t count) const;
+
+private:
+    GlName buffer{glGenBuffers, glDeleteBuffers};
+};
+
 /// A picture with depth that can be drawn into instead of the window.
 class RenderTarget {
 public:

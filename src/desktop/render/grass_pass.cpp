@@ -9,9 +9,7 @@
 
 namespace {
 
-/// All tufts stand within the first distance, and none beyond the second.
-constexpr float thickWithin = 14;
-constexpr float grassWithin = 62;
+constexpr float grassWithin = GrassPatch::grassWithin;
 constexpr float tallestGrass = 4;
 constexpr std::size_t mostPatches = 200;
 
@@ -21,18 +19,22 @@ layout(location = 1) in vec3 reach;
 layout(location = 2) in vec3 color;
 layout(location = 3) in float rank;
 uniform vec4 origin, walker, ranges;
+#define thickWithin ranges.x
+#define grassWithin ranges.y
+#define swayPerHeight ranges.z
+#define trodden ranges.w
 out vec3 shown;
 
 void main() {
     vec3 foot = origin.xyz + root;
     float range = distance(foot, eye);
-    float nearness = clamp((ranges.y - range) / (ranges.y - ranges.x), 0.0, 1.0);
+    float nearness = clamp((grassWithin - range) / (grassWithin - thickWithin), 0.0, 1.0);
     // Tufts sink away one after another with distance, and duck right before the eye.
     float size = clamp((nearness * nearness / (rank + 0.01) - 1.0) * 4.0, 0.0, 1.0) * smoothstep(1.0, 3.5, range);
     vec3 away = foot - walker.xyz;
-    float trodden = 1.0 - smoothstep(0.5, 2.0, length(away));
-    vec3 bend = Wind(foot) * 0.11 * reach.y + normalize(away + 0.001) * trodden * 0.5;
-    vec3 world = foot + (reach * vec3(1.0, 1.0 - 0.6 * trodden, 1.0) + vec3(bend.x, 0.0, bend.z) * reach.y) * size;
+    float tread = 1.0 - smoothstep(0.5, 2.0, length(away));
+    vec3 bend = Wind(foot) * swayPerHeight * reach.y + normalize(away + 0.001) * tread * trodden;
+    vec3 world = foot + (reach * vec3(1.0, 1.0 - 0.6 * tread, 1.0) + vec3(bend.x, 0.0, bend.z) * reach.y) * size;
     vec4 fog = Fog(world);
     shown = color * Daylight(vec3(0.0, 1.0, 0.0), 1.0) * 0.95 * fog.a + fog.rgb;
     gl_Position = worldToClip * vec4(world, 1.0);
@@ -85,13 +87,20 @@ void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const Ground
     program.Use();
     program.Set("origin", {terrain.Position(), 0});
     program.Set("walker", {walker, 0});
-    program.Set("ranges", {thickWithin, grassWithin, 0, 0});
+    program.Set("ranges", {GrassPatch::thickWithin, grassWithin, GrassPatch::swayPerHeight, GrassPatch::trodden});
+    // All that is drawn goes to the driver at once; the patches then draw their parts of it.
+    std::vector<std::pair<const Patch*, std::size_t>> drawn;
+    shown.clear();
     for (const auto& [distance, square] : VisibleSquares(view, terrain)) {
         const Patch& patch = PatchAt(square, terrain, ground);
-        const float nearness = Clamp01((grassWithin - distance) / (grassWithin - thickWithin));
-        const auto tufts = static_cast<std::size_t>(nearness * nearness * patch.indicesUpTo.size());
-        if (tufts > 0)
-            patch.mesh.Draw(patch.indicesUpTo[tufts - 1]);
+        patch.grown.AddShown(view, terrain.Position(), shown);
+        drawn.emplace_back(&patch, shown.size());
+    }
+    shownStream.Fill(shown);
+    std::size_t first = 0;
+    for (const auto& [patch, end] : drawn) {
+        shownStream.Draw(patch->mesh, first, end - first);
+        first = end;
     }
 }
 
@@ -100,7 +109,7 @@ const GrassPass::Patch& GrassPass::PatchAt(glm::ivec2 square, const Terrain& ter
     const std::pair key(square.x, square.y);
     if (const auto found = patches.find(key); found != patches.end())
         return found->second;
-    const GrassPatch grown(terrain.Land(), ground, square, grownDensity);
-    Patch patch{GpuMesh({3, 3, 3, 1}, grown.vertices, grown.indices), grown.indicesUpTo};
-    return patches.emplace(key, std::move(patch)).first->second;
+    GrassPatch grown(terrain.Land(), ground, square, grownDensity);
+    GpuMesh mesh({3, 3, 3, 1}, std::exchange(grown.vertices, {}), {});
+    return patches.emplace(key, Patch{std::move(mesh), std::move(grown)}).first->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/render/gl.h"
+#include "engine/graphics/terrain/grass_patch.h"
 
 #include <map>
 
@@ -17,9 +18,10 @@ public:
     void Draw(const Viewpoint& view, const Terrain& terrain, const GroundPicture& ground, Vec3 walker);
 
 private:
+    /// The vertices are kept by the graphics driver, the indices here.
     struct Patch {
         GpuMesh mesh;
-        std::vector<int> indicesUpTo;
+        GrassPatch grown;
     };
 
     const Patch& PatchAt(glm::ivec2 square, const Terrain& terrain, const GroundPicture& ground);
@@ -27,4 +29,7 @@ private:
     ShaderProgram program;
     std::map<std::pair<int, int>, Patch> patches;
     float grownDensity = 0;
+    /// The indices of what is drawn this frame, patch after patch.
+    std::vector<std::uint32_t> shown;
+    IndexStream shownStream;
 };

@@ -13,6 +13,7 @@ const Shorthand materialKey("material", "ModelRenderer", "material");
 const Shorthand tintKey("tint", "ModelRenderer", "tint");
 
 ProcessWide<std::vector<ModelRenderer*>> liveRenderers;
+ProcessWide<std::vector<ModelRenderer::SightRecord>> liveRecords;
 
 } // namespace
 
@@ -21,10 +22,28 @@ std::span<ModelRenderer* const> ModelRenderer::Live()
     return *liveRenderers;
 }
 
+std::span<ModelRenderer::SightRecord> ModelRenderer::LiveSightRecords()
+{
+    return *liveRecords;
+}
+
 void ModelRenderer::SetModel(Asset<Model> value)
 {
     model = value;
+    Forget();
+}
+
+void ModelRenderer::SetMaterial(Asset<Material> value)
+{
+    material = value;
+    Forget();
+}
+
+void ModelRenderer::Forget()
+{
     isPlacementStale = true;
+    if (IsLive())
+        (*liveRecords)[liveIndex].isKnown = false;
 }
 
 const Material& ModelRenderer::WornMaterial() const
@@ -63,12 +82,15 @@ void ModelRenderer::OnEnable()
     isPlacementStale = true;
     liveIndex = liveRenderers->size();
     liveRenderers->push_back(this);
+    liveRecords->emplace_back();
 }
 
 void ModelRenderer::OnDisable()
 {
     ModelRenderer* last = liveRenderers->back();
     (*liveRenderers)[liveIndex] = last;
+    (*liveRecords)[liveIndex] = liveRecords->back();
     last->liveIndex = liveIndex;
     liveRenderers->pop_back();
+    liveRecords->pop_back();
 }

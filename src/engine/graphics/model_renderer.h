@@ -16,13 +16,26 @@ public:
         float radius = 0;
     };
 
+    /// What the culling of views last learnt of a live renderer. They are kept side by side, so that running through
+    /// the thousands of a forest touches little memory; a move or a new model or material makes one unknown again.
+    struct SightRecord {
+        Vec3 center{0};
+        /// Out of view when this ball is.
+        float viewRadius = 0;
+        /// Out of sight when the eye is as far from the center as this.
+        float range = 0;
+        bool isKnown = false;
+    };
+
     /// Those that are enabled on active objects, in no particular order.
     static std::span<ModelRenderer* const> Live();
+    /// The record of each of Live(), in the same order.
+    static std::span<SightRecord> LiveSightRecords();
 
     const Asset<Model>& GetModel() const { return model; }
     void SetModel(Asset<Model> value);
     const Asset<Material>& GetMaterial() const { return material; }
-    void SetMaterial(Asset<Material> value) { material = value; }
+    void SetMaterial(Asset<Material> value);
     /// Its own material, else that of a `GroupMaterial` above it, else a plain one.
     const Material& WornMaterial() const;
 
@@ -42,7 +55,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved() override { isPlacementStale = true; }
+    void OnMoved() override { Forget(); }
+    /// The placement and the sight record are to be learnt again.
+    void Forget();
 
     Asset<Model> model;
     Asset<Material> material;

@@ -63,20 +63,32 @@ std::vector<Sighting> Sight(const Viewpoint& view)
 {
     const float viewDistance = Lighting::Settings().viewDistance;
     const RoomSight rooms(view);
+    const std::span<ModelRenderer* const> renderers = ModelRenderer::Live();
+    const std::span<ModelRenderer::SightRecord> records = ModelRenderer::LiveSightRecords();
     std::vector<Sighting> sightings;
-    for (const ModelRenderer* renderer : ModelRenderer::Live()) {
-        if (!renderer->GetModel())
+    for (std::size_t index = 0; index < renderers.size(); ++index) {
+        // Most of a forest is out of range or out of view, which its record tells without a look at the renderer.
+        ModelRenderer::SightRecord& record = records[index];
+        if (record.isKnown && !view.isMap
+            && (Distance(view.eye, record.center) >= record.range || !view.Sees(record.center, record.viewRadius)))
             continue;
+        const ModelRenderer* renderer = renderers[index];
+        if (!renderer->GetModel()) {
+            record = {.isKnown = true};
+            continue;
+        }
         const auto& [matrix, center, radius] = renderer->Placed();
         const bool isStatic = renderer->Object().IsStatic();
         const float distance = Distance(view.eye, center);
         // What can move matters to the player, so it is seen from further off; it may also reach out of its ball.
-        const float usualRange = (isStatic ? 25 : 50) + radius * 22;
-        const float range = std::min(usualRange * renderer->WornMaterial().sight, viewDistance + radius);
+        const float usualRange = ((isStatic ? 25 : 50) + radius * 22) * renderer->WornMaterial().sight;
+        const float viewRadius = isStatic ? radius : radius * 1.5f;
+        record = {center, viewRadius, radius > 0 ? usualRange : 0, true};
+        const float range = std::min(usualRange, viewDistance + radius);
         const bool isInRange =
             view.isMap ? isStatic && radius > view.mapStyle.smallest : distance < range && radius > 0;
-        if (isInRange && view.Sees(center, isStatic ? radius : radius * 1.5f)
-            && (!isStatic || SeesItsBox(view, *renderer)) && !rooms.Hides(*renderer)) {
+        if (isInRange && view.Sees(center, viewRadius) && (!isStatic || SeesItsBox(view, *renderer))
+            && !rooms.Hides(*renderer)) {
             const bool shrinks = !view.isMap && range < viewDistance;
             const float size = shrinks ? Ramp(range, range * 0.85f, distance) : view.mapStyle.modelScale;
             if (const float opacity = OpacityFor(*renderer, view); opacity > 0)

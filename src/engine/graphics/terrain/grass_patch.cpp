@@ -3,12 +3,17 @@
 #include "engine/graphics/noise.h"
 #include "engine/graphics/terrain/ground_picture.h"
 #include "engine/graphics/terrain/landscape.h"
+#include "engine/graphics/viewpoint.h"
+
+#include <algorithm>
 
 namespace {
 
 /// Tufts to the square unit where the density and the paint's grass are both 1.
 constexpr float thickestGrowth = 10;
 constexpr int bladesPerTuft = 4;
+/// Above the strongest gust of the wind that the shaders blow.
+constexpr float strongestWind = 1.05f;
 
 const GroundPaint& StrongestPaint(const Landscape& land, Vec2 place)
 {
@@ -26,11 +31,34 @@ GrassPatch::GrassPatch(const Landscape& land, const GroundPicture& ground, glm::
     : chance(static_cast<std::uint64_t>(square.x) * 7919 + square.y)
 {
     const int tries = static_cast<int>(side * side * thickestGrowth * density);
+    std::vector<std::size_t> tuftEnds;
     for (int attempt = 0; attempt < tries; ++attempt) {
         const Vec2 place = (Vec2(square) + Vec2{chance.Value(), chance.Value()}) * side;
         if (place.x < land.Size() && place.y < land.Size() && land.WaterDepthAt(place) < -0.1f)
             Sow(land, ground, place, static_cast<float>(attempt) / tries);
-        indicesUpTo.push_back(static_cast<int>(indices.size()));
+        if (indices.size() > (tuftEnds.empty() ? 0 : tuftEnds.back()))
+            tuftEnds.push_back(indices.size());
+    }
+    SortIntoCells(square, tuftEnds);
+}
+
+float GrassPatch::ShareStandingAt(float distance)
+{
+    const float nearness = Clamp01((grassWithin - distance) / (grassWithin - thickWithin));
+    return nearness * nearness;
+}
+
+void GrassPatch::AddShown(const Viewpoint& view, Vec3 origin, std::vector<std::uint32_t>& shown) const
+{
+    for (const Cell& cell : cells) {
+        const Vec3 nearest = glm::clamp(view.eye, origin + cell.roots.min, origin + cell.roots.max);
+        const float share = ShareStandingAt(Distance(view.eye, nearest));
+        const auto standing =
+            static_cast<std::size_t>(std::ranges::lower_bound(cell.ranks, share) - cell.ranks.begin());
+        if (standing > 0 && view.SeesBox(origin + cell.reach.min, origin + cell.reach.max)) {
+            const auto first = indices.begin() + static_cast<std::ptrdiff_t>(cell.firstIndex);
+            shown.insert(shown.end(), first, first + static_cast<std::ptrdiff_t>(cell.indicesUpTo[standing - 1]));
+        }
     }
 }
 
@@ -108,4 +136,46 @@ void GrassPatch::Join(std::uint32_t count, std::initializer_list<std::uint32_t> 
 {
     for (const std::uint32_t corner : corners)
         indices.push_back(static_cast<std::uint32_t>(vertices.size()) - count + corner);
+}
+
+void GrassPatch::SortIntoCells(glm::ivec2 square, const std::vector<std::size_t>& tuftEnds)
+{
+    const auto cellOf = [&](Vec3 root) {
+        const glm::ivec2 within = (Vec2(root.x, root.z) / side - Vec2(square)) * static_cast<float>(cellsAcross);
+        const glm::ivec2 clamped = glm::clamp(within, 0, cellsAcross - 1);
+        return static_cast<std::size_t>(clamped.y * cellsAcross + clamped.x);
+    };
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> tuftsOf(cellsAcross * cellsAcross);
+    std::size_t start = 0;
+    for (const std::size_t end : tuftEnds) {
+        tuftsOf[cellOf(vertices[indices[start]].root)].emplace_back(start, end);
+        start = end;
+    }
+
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(indices.size());
+    for (const auto& tufts : tuftsOf) {
+        if (tufts.empty())
+            continue;
+        Cell& cell = cells.emplace_back();
+        cell.firstIndex = sorted.size();
+        const Vec3 someRoot = vertices[indices[tufts.front().first]].root;
+        cell.roots = cell.reach = {someRoot, someRoot};
+        for (const auto& [first, end] : tufts) {
+            for (std::size_t index = first; index < end; ++index) {
+                const Vertex& vertex = vertices[indices[index]];
+                const float height = std::abs(vertex.reach.y);
+                const float lean = height * (swayPerHeight * strongestWind * height + trodden);
+                const Vec3 room(lean, 0, lean);
+                cell.roots = {glm::min(cell.roots.min, vertex.root), glm::max(cell.roots.max, vertex.root)};
+                // A blade sinks towards its root, so the root bounds it too.
+                cell.reach = {glm::min(cell.reach.min, glm::min(vertex.root, vertex.root + vertex.reach - room)),
+                              glm::max(cell.reach.max, glm::max(vertex.root, vertex.root + vertex.reach + room))};
+                sorted.push_back(indices[index]);
+            }
+            cell.ranks.push_back(vertices[indices[first]].rank);
+            cell.indicesUpTo.push_back(sorted.size() - cell.firstIndex);
+        }
+    }
+    indices = std::move(sorted);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/math.h"
+#include "engine/graphics/mesh.h"
 #include "engine/scene/random.h"
 
 #include <cstdint>
@@ -8,13 +8,23 @@
 
 class GroundPicture;
 class Landscape;
+class Viewpoint;
 struct GroundPaint;
 
 /// The grass and blossoms on a small square of land. Its tufts come in no order of place, so the first so many of them
-/// are an even, thinner meadow: that is all that is drawn from afar.
+/// are an even, thinner meadow: that is all that is drawn from afar. The square is cut into cells, each of which is
+/// tested against the view and drawn only as far as its nearest tuft needs.
 class GrassPatch {
 public:
     static constexpr float side = 12;
+    static constexpr int cellsAcross = 4;
+    /// All tufts stand within the first distance, and none beyond the second.
+    static constexpr float thickWithin = 14;
+    static constexpr float grassWithin = 62;
+    /// How far the wind leans a blade for each unit of its height and for each of the wind's strength, and how far
+    /// a passing animal presses its top aside.
+    static constexpr float swayPerHeight = 0.11f;
+    static constexpr float trodden = 0.5f;
 
     struct Vertex {
         Vec3 root;
@@ -25,12 +35,29 @@ public:
         float rank;
     };
 
+    /// Part of the square, whose tufts lie together in the indices in their order of rank.
+    struct Cell {
+        /// Around the roots of its tufts, from which their distance is measured.
+        MeshBounds roots;
+        /// Around all that its blades can reach, swaying or trodden down.
+        MeshBounds reach;
+        std::size_t firstIndex = 0;
+        /// The rank of each tuft, and how many of the cell's indices belong to it and those before it.
+        std::vector<float> ranks;
+        std::vector<std::size_t> indicesUpTo;
+    };
+
+    /// The share of the tufts, by rank, that stand at a distance; the rest have sunk away.
+    static float ShareStandingAt(float distance);
+
     GrassPatch(const Landscape& land, const GroundPicture& ground, glm::ivec2 square, float density);
+
+    /// Adds the indices of the tufts that may show in the view, with the land's corner at `origin`.
+    void AddShown(const Viewpoint& view, Vec3 origin, std::vector<std::uint32_t>& shown) const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    /// How many of the indices belong to tufts up to each of a row of evenly spaced ranks.
-    std::vector<int> indicesUpTo;
+    std::vector<Cell> cells;
 
 private:
     /// What the blades of one tuft share.
@@ -48,6 +75,8 @@ private:
     void Add(const Tuft& tuft, Vec3 reach, Vec3 color) { vertices.push_back({tuft.root, reach, color, tuft.rank}); }
     /// Triangles among the last `count` vertices, which are numbered from 0.
     void Join(std::uint32_t count, std::initializer_list<std::uint32_t> corners);
+    /// Puts the indices of each cell's tufts together, and measures the cells.
+    void SortIntoCells(glm::ivec2 square, const std::vector<std::size_t>& tuftEnds);
 
     RandomSource chance;
 };
