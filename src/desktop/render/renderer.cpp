@@ -63,6 +63,17 @@ Vec3 WalkerAmong(const std::vector<const ModelRenderer*>& movers)
     return found == movers.end() ? Vec3(-1000) : (*found)->Position();
 }
 
+const Material& MaterialOf(const PortraitRequest& request)
+{
+    static const Material plain;
+    return request.material ? *request.material : plain;
+}
+
+MeshKind PortraitKind(const PortraitRequest& request)
+{
+    return {*request.model, MaterialOf(request), request.detail, false};
+}
+
 /// The view from the asked direction that the posed model just fills.
 Viewpoint Framing(const PortraitRequest& request, const PackedMesh& mesh)
 {
@@ -217,13 +228,20 @@ void Renderer::Finish(glm::ivec2 size)
     glFlush();
 }
 
+PackedMesh Renderer::PortraitMesh(const PortraitRequest& request)
+{
+    return PortraitKind(request).Build();
+}
+
 Bitmap Renderer::Portrait(const PortraitRequest& request)
 {
-    static const Material plain;
-    const Material& material = request.material ? *request.material : plain;
-    const MeshKind kind(*request.model, material, request.detail, false);
-    const PackedMesh mesh = kind.Build();
-    passes->models.Adopt(kind, mesh);
+    return Portrait(request, PortraitMesh(request));
+}
+
+Bitmap Renderer::Portrait(const PortraitRequest& request, const PackedMesh& mesh)
+{
+    const Material& material = MaterialOf(request);
+    passes->models.Adopt(PortraitKind(request), mesh);
     VisibleModels alone;
     alone.batches.push_back({.model = request.model,
                              .material = &material,

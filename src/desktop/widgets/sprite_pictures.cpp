@@ -14,6 +14,9 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+
 constexpr std::chrono::milliseconds timePerFrame(8);
 constexpr int largestSize = 1024;
 /// Pictures of this size are kept only while they are shown.
@@ -31,7 +34,32 @@ std::string SceneFor(const Sprite& sprite)
     return sprite.overhead ? Scenes::ActiveName() : "";
 }
 
+PortraitRequest RequestFor(const Sprite& sprite, int size)
+{
+    return {.model = Asset<Model>::Named(sprite.model).Get(),
+            .material = sprite.material.empty() ? nullptr : Asset<Material>::Named(sprite.material).Get(),
+            .yaw = sprite.yaw,
+            .pitch = sprite.pitch,
+            .size = size};
+}
+
+bool IsReady(const std::future<PackedMesh>& mesh)
+{
+    return mesh.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
+
+void SpritePictures::Foresee(const DrawList& list)
+{
+    for (const DrawList::Batch& batch : list.batches) {
+        const Sprite* sprite = batch.source.sprite;
+        if (!sprite || sprite->overhead || Find(*sprite, batch.source.pixels)
+            || std::ranges::any_of(building, [&](const Building& model) { return model.sprite == *sprite; }))
+            continue;
+        building.push_back({*sprite, std::async(std::launch::async, Renderer::PortraitMesh, RequestFor(*sprite, 0))});
+    }
+}
 
 void SpritePictures::DrawMissing(const DrawList& list, Patience patience)
 {
@@ -40,20 +68,24 @@ void SpritePictures::DrawMissing(const DrawList& list, Patience patience)
         entries.remove_if([](const Entry& entry) { return entry.sprite.overhead.has_value(); });
         for (const Image* image : Scenes::FindComponents<Image>(Inactive::Include)) {
             if (image->sprite.overhead)
-                Require(image->sprite, largestSize);
+                Require(image->sprite, largestSize, TimePoint::max());
         }
     }
-    entries.remove_if([&](const Entry& entry) {
-        const auto shows = [&](const DrawList::Batch& batch) {
-            return batch.source.sprite && *batch.source.sprite == entry.sprite;
-        };
-        return entry.size >= bulkySize && !entry.sprite.overhead && std::ranges::none_of(list.batches, shows);
-    });
-    const auto deadline = std::chrono::steady_clock::now() + timePerFrame;
+    const auto shows = [&](const Sprite& sprite) {
+        return std::ranges::any_of(list.batches, [&](const DrawList::Batch& batch) {
+            return batch.source.sprite && *batch.source.sprite == sprite;
+        });
+    };
+    entries.remove_if(
+        [&](const Entry& entry) { return entry.size >= bulkySize && !entry.sprite.overhead && !shows(entry.sprite); });
+    const TimePoint start = Clock::now();
+    const TimePoint deadline = patience == Patience::Endless ? TimePoint::max() : start + timePerFrame;
     for (const DrawList::Batch& batch : list.batches) {
-        if (batch.source.sprite && (patience == Patience::Endless || std::chrono::steady_clock::now() < deadline))
-            Require(*batch.source.sprite, batch.source.pixels);
+        if (batch.source.sprite && Clock::now() < deadline)
+            Require(*batch.source.sprite, batch.source.pixels, deadline);
     }
+    // A model whose picture is no longer wanted would only hold memory.
+    building.remove_if([&](const Building& model) { return !shows(model.sprite) && IsReady(model.mesh); });
 }
 
 const Texture* SpritePictures::Find(const Sprite& sprite, int pixels) const
@@ -65,21 +97,28 @@ const Texture* SpritePictures::Find(const Sprite& sprite, int pixels) const
     return nullptr;
 }
 
-void SpritePictures::Require(const Sprite& sprite, int pixels)
+void SpritePictures::Require(const Sprite& sprite, int pixels, TimePoint deadline)
 {
+    if (Find(sprite, pixels))
+        return;
+    const auto started = std::ranges::find_if(building, [&](const Building& model) { return model.sprite == sprite; });
+    std::optional<PackedMesh> mesh;
+    if (started != building.end()) {
+        if (deadline == TimePoint::max())
+            started->mesh.wait();
+        else if (started->mesh.wait_until(deadline) != std::future_status::ready)
+            return;
+        mesh = started->mesh.get();
+        building.erase(started);
+    }
     const int size = SizeFor(sprite, pixels);
-    if (!Find(sprite, pixels))
-        entries.push_back({sprite, SceneFor(sprite), size, Texture(Draw(sprite, size))});
+    entries.push_back({sprite, SceneFor(sprite), size, Texture(Draw(sprite, size, mesh ? &*mesh : nullptr))});
 }
 
-Bitmap SpritePictures::Draw(const Sprite& sprite, int size) const
+Bitmap SpritePictures::Draw(const Sprite& sprite, int size, const PackedMesh* mesh) const
 {
     if (const std::optional<Vec4>& area = sprite.overhead)
         return renderer.Overhead({area->x, area->y}, {area->z, area->w}, size, {sprite.smallest, sprite.modelScale});
-    return renderer.Portrait(
-        {.model = Asset<Model>::Named(sprite.model).Get(),
-         .material = sprite.material.empty() ? nullptr : Asset<Material>::Named(sprite.material).Get(),
-         .yaw = sprite.yaw,
-         .pitch = sprite.pitch,
-         .size = size});
+    const PortraitRequest request = RequestFor(sprite, size);
+    return mesh ? renderer.Portrait(request, *mesh) : renderer.Portrait(request);
 }

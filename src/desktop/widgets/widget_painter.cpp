@@ -40,13 +40,18 @@ WidgetPainter::WidgetPainter(Renderer& renderer)
 {
 }
 
-void WidgetPainter::Prepare(SpritePictures::Patience patience)
+void WidgetPainter::Arrange()
 {
     Collect();
     if (glyphs.IsFull()) {
         glyphs.Clear();
         Collect();
     }
+    pictures.Foresee(list);
+}
+
+void WidgetPainter::Prepare(SpritePictures::Patience patience)
+{
     pictures.DrawMissing(list, patience);
 
     const Vec2 halfScreen = Screen::Size() / 2.0f;

@@ -9,7 +9,9 @@ class WidgetPainter {
 public:
     explicit WidgetPainter(Renderer& renderer);
 
-    /// Works out what there is to paint, and makes its pictures.
+    /// Works out what there is to paint, and starts on the models of its new pictures.
+    void Arrange();
+    /// Makes the pictures of what `Arrange` found.
     void Prepare(SpritePictures::Patience patience);
     void Paint();
 
