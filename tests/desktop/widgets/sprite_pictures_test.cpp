@@ -14,16 +14,16 @@ TEST(SpritePictures, EachPictureShowsItsOwnSpritesModelFromTheFirstPictureOnAndA
     options.files = {
         {"scenes/Studio.yaml", R"(
 Screen: {CanvasScaler: {}, children: {
-  Left: {Rect: {anchor: Left, size: [640, 1000]}, Image: {}},
-  Right: {Rect: {anchor: Right, size: [640, 1000]}, Image: {}}}})"},
+  Left: {Rect: {anchor: Left, size: [750, 750]}, Image: {}},
+  Right: {Rect: {anchor: Right, size: [750, 750]}, Image: {}}}})"},
         {"models/test.yaml", "testBall: {palette: {skin: FF0000}, occlusion: 0, parts: [{ball: 1, color: skin}]}"},
         {"materials/test.yaml", "testGreen: {colors: {skin: '#00FF00'}}"}};
     TestGame game(options);
     const auto isGreen = [](const Bitmap::Pixel& pixel) { return pixel.g > pixel.r && pixel.g > 100; };
     const auto isRed = [](const Bitmap::Pixel& pixel) { return pixel.r > pixel.g && pixel.r > 100; };
 
-    // The two models are put together at once. Each change is drawn in play first, where a picture may wait for its
-    // model, and then looked at.
+    // The two models are put together at once, and the pictures are shown at their smaller copy's size. Each change is
+    // drawn in play first, where a picture may wait for its model, and then looked at.
     const std::pair<const char*, const char*> materials[] = {{"", "testGreen"}, {"testGreen", ""}, {"", ""}};
     for (const auto& [left, right] : materials) {
         game.The<Image>("Left").sprite = {.model = "testBall", .material = left};
@@ -31,8 +31,8 @@ Screen: {CanvasScaler: {}, children: {
         for (int frame = 0; frame < 3; ++frame)
             game.GetDisplay().Present();
         const Bitmap picture = game.GetDisplay().Capture();
-        EXPECT_TRUE(*left ? isGreen(picture.At(32, 64)) : isRed(picture.At(32, 64))) << left << " | " << right;
-        EXPECT_TRUE(*right ? isGreen(picture.At(96, 64)) : isRed(picture.At(96, 64))) << left << " | " << right;
+        EXPECT_TRUE(*left ? isGreen(picture.At(30, 64)) : isRed(picture.At(30, 64))) << left << " | " << right;
+        EXPECT_TRUE(*right ? isGreen(picture.At(98, 64)) : isRed(picture.At(98, 64))) << left << " | " << right;
     }
 }
 
