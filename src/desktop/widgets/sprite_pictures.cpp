@@ -140,8 +140,10 @@ void SpritePictures::Require(const Sprite& sprite, int pixels, TimePoint deadlin
             started->mesh.wait();
         else if (started->mesh.wait_until(deadline) != std::future_status::ready)
             return;
-        mesh = started->mesh.get();
+        // Gone from the list before a failure to build it can leave the list.
+        std::future<PackedMesh> built = std::move(started->mesh);
         building.erase(started);
+        mesh = built.get();
     }
     const int size = SizeFor(sprite, pixels);
     entries.push_back({sprite, SceneFor(sprite), size, Mipmapped(Draw(sprite, size, mesh ? &*mesh : nullptr))});
