@@ -140,7 +140,7 @@ void SpritePictures::Require(const Sprite& sprite, int pixels, TimePoint deadlin
             started->mesh.wait();
         else if (started->mesh.wait_until(deadline) != std::future_status::ready)
             return;
-        // Gone from the list before a failure to build it can leave the list.
+        // Off the list first, so that a model that failed to be put together is not waited on again.
         std::future<PackedMesh> built = std::move(started->mesh);
         building.erase(started);
         mesh = built.get();
