@@ -41,6 +41,8 @@ Bitmap Display::Capture()
 
 void Display::Draw(SpritePictures::Patience patience, float sceneShare)
 {
+    // The models of new pictures are put together on other cores while the scene is drawn.
+    widgets.Arrange();
     const Camera* camera = Camera::Main();
     renderer.Begin(viewpoint || !camera ? viewpoint : camera->View(), glm::ceil(Screen::Size() * sceneShare),
                    showsGizmos);

@@ -122,6 +122,16 @@ Texture::Texture(const Bitmap& picture, Edges edges)
     SetFiltering(GL_LINEAR_MIPMAP_NEAREST, edges == Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+Texture::Texture(std::span<const Bitmap> levels)
+{
+    Bind();
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
+    for (std::size_t level = 0; level < levels.size(); ++level)
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width, levels[level].height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
+    SetFiltering(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+}
+
 Texture::Texture(glm::ivec2 size, const std::function<Bitmap(int firstRow, int rows)>& paint)
 {
     constexpr int rowsAtOnce = 256;

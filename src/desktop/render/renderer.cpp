@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -35,25 +36,49 @@ void Clear(Color color)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// Pictures up to this side are drawn on targets that are kept, since making one took 2 ms of a window's first frame.
+constexpr int largestKeptEasel = 512;
+
 /// While it lives, drawing goes into a square picture. A small one is drawn at twice its size, for smooth edges.
 class Easel {
 public:
-    explicit Easel(int size)
+    /// Targets by their side and samples to a pixel.
+    using Kept = std::map<std::pair<int, int>, RenderTarget>;
+
+    Easel(int size, Kept& kept)
         : scale(size < 512 ? 2 : 1)
-        , target(size * scale, size * scale, scale == 1 ? SamplesPerPixel() : 0)
+        , target(Keeps(size) ? KeptFor(size, kept) : alone.emplace(size * scale, size * scale, Samples(size)))
     {
         target.Bind();
     }
 
     ~Easel() { DrawCount::Current() = screenCount; }
 
+    /// Makes the target for pictures of this size before the first is needed.
+    static void MakeAhead(int size, Kept& kept)
+    {
+        if (Keeps(size))
+            KeptFor(size, kept);
+    }
+
     Bitmap Picture() const { return scale == 2 ? target.ReadHalved() : target.Read(); }
 
 private:
+    static int Side(int size) { return size < 512 ? 2 * size : size; }
+    static int Samples(int size) { return size < 512 ? 0 : SamplesPerPixel(); }
+    static bool Keeps(int size) { return Side(size) <= largestKeptEasel; }
+
+    static RenderTarget& KeptFor(int size, Kept& kept)
+    {
+        const int side = Side(size);
+        return kept.try_emplace({side, Samples(size)}, side, side, Samples(size)).first->second;
+    }
+
     DrawCount screenCount = std::exchange(DrawCount::Current(), {.awaitsPortions = true});
-    KeptTarget kept;
+    KeptTarget screen;
     int scale;
-    RenderTarget target;
+    std::optional<RenderTarget> alone;
+    RenderTarget& target;
 };
 
 /// The nearest creature, which is nearly always the player.
@@ -61,6 +86,17 @@ Vec3 WalkerAmong(const std::vector<const ModelRenderer*>& movers)
 {
     const auto found = std::ranges::find_if(movers, [](auto* mover) { return !mover->GetModel()->Joints().empty(); });
     return found == movers.end() ? Vec3(-1000) : (*found)->Position();
+}
+
+const Material& MaterialOf(const PortraitRequest& request)
+{
+    static const Material plain;
+    return request.material ? *request.material : plain;
+}
+
+MeshKind PortraitKind(const PortraitRequest& request)
+{
+    return {*request.model, MaterialOf(request), request.detail, false};
 }
 
 /// The view from the asked direction that the posed model just fills.
@@ -113,6 +149,7 @@ struct Renderer::Passes {
     FinishPass finish{samples == 0};
     std::unique_ptr<Outdoors> outdoors;
     std::optional<RenderTarget> scene;
+    Easel::Kept easels;
     std::optional<std::string> preparedScene;
 };
 
@@ -134,6 +171,8 @@ void Renderer::Passes::Prepare(const Viewpoint& view, const LightSettings& light
     models.Prepare(MeshKind::AllInScene());
     atmosphere.Set(view, light);
     models.Rehearse();
+    // The size of the shop's skins and the help pages' pictures.
+    Easel::MakeAhead(512, easels);
     veils.Prepare();
     Heap::ReturnFreed();
     if (const Outdoors* open = ActiveOutdoors(light))
@@ -217,13 +256,20 @@ void Renderer::Finish(glm::ivec2 size)
     glFlush();
 }
 
+PackedMesh Renderer::PortraitMesh(const PortraitRequest& request)
+{
+    return PortraitKind(request).Build();
+}
+
 Bitmap Renderer::Portrait(const PortraitRequest& request)
 {
-    static const Material plain;
-    const Material& material = request.material ? *request.material : plain;
-    const MeshKind kind(*request.model, material, request.detail, false);
-    const PackedMesh mesh = kind.Build();
-    passes->models.Adopt(kind, mesh);
+    return Portrait(request, PortraitMesh(request));
+}
+
+Bitmap Renderer::Portrait(const PortraitRequest& request, const PackedMesh& mesh)
+{
+    const Material& material = MaterialOf(request);
+    passes->models.Adopt(PortraitKind(request), mesh);
     VisibleModels alone;
     alone.batches.push_back({.model = request.model,
                              .material = &material,
@@ -238,7 +284,7 @@ Bitmap Renderer::Portrait(const PortraitRequest& request)
     light.sunBearing = request.yaw + 40;
     light.fog = false;
 
-    const Easel easel(request.size);
+    const Easel easel(request.size, passes->easels);
     Clear({0, 0, 0, 0});
     passes->atmosphere.Set(Framing(request, mesh), light);
     passes->models.DrawSolid(alone, request.pose.empty() ? ModelPass::Posing::AtRest : ModelPass::Posing::Posed);
@@ -252,7 +298,7 @@ Bitmap Renderer::Overhead(Vec2 low, Vec2 high, int size, MapStyle style)
     light.fog = false;
     // This is the moment at which the game needs the most memory.
     Heap::ReturnFreed();
-    const Easel easel(size);
+    const Easel easel(size, passes->easels);
     passes->DrawScene(Viewpoint::Overhead(low, high, style), light);
     Heap::ReturnFreed();
     Heap::KeepFreed();

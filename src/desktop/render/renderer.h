@@ -8,6 +8,7 @@
 
 class Model;
 struct Material;
+struct PackedMesh;
 
 /// A model to be drawn by itself, in daylight, as large as fits the picture.
 struct PortraitRequest {
@@ -31,6 +32,8 @@ public:
 
     /// Whether the processor draws, for want of a graphics card.
     static bool IsSoftware();
+    /// What a portrait of the request shows, put together on any thread, since that is most of a portrait's time.
+    static PackedMesh PortraitMesh(const PortraitRequest& request);
 
     /// Starts on a picture of `size` pixels. Without a viewpoint there is only the background.
     void Begin(const std::optional<Viewpoint>& view, glm::ivec2 size, bool withGizmos = false);
@@ -40,6 +43,8 @@ public:
     // These two leave the bound framebuffer and the viewport as they were, but no other state.
     /// A square picture with a clear background.
     Bitmap Portrait(const PortraitRequest& request);
+    /// The same from the mesh that `PortraitMesh` built for the request.
+    Bitmap Portrait(const PortraitRequest& request, const PackedMesh& mesh);
     /// A square map of what stands still between two corners of x and z; z runs up the picture.
     Bitmap Overhead(Vec2 low, Vec2 high, int size, MapStyle style = {});
 

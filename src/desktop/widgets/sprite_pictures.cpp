@@ -18,6 +18,9 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+
 constexpr std::chrono::milliseconds timePerFrame(8);
 constexpr int largestSize = 1024;
 /// Pictures of this size are kept only while they are shown.
@@ -65,7 +68,64 @@ std::optional<Bitmap> BakedMap(const Sprite& sprite)
     return map;
 }
 
+PortraitRequest RequestFor(const Sprite& sprite, int size)
+{
+    return {.model = Asset<Model>::Named(sprite.model).Get(),
+            .material = sprite.material.empty() ? nullptr : Asset<Material>::Named(sprite.material).Get(),
+            .yaw = sprite.yaw,
+            .pitch = sprite.pitch,
+            .size = size};
+}
+
+/// Half the width and height, each pixel the mean of four, as the driver makes a smaller copy.
+Bitmap Halved(const Bitmap& picture)
+{
+    Bitmap half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
+    // In bytes, to the pixel on the right.
+    const int right = picture.width > 1 ? 4 : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const auto* upper = reinterpret_cast<const std::uint8_t*>(&picture.At(0, std::min(2 * y, picture.height - 1)));
+        const auto* lower =
+            reinterpret_cast<const std::uint8_t*>(&picture.At(0, std::min(2 * y + 1, picture.height - 1)));
+        auto* row = reinterpret_cast<std::uint8_t*>(&half.At(0, y));
+        for (int x = 0; x < half.width; ++x) {
+            for (int part = 0; part < 4; ++part) {
+                const int left = 8 * x + part;
+                row[4 * x + part] = static_cast<std::uint8_t>(
+                    (upper[left] + upper[left + right] + lower[left] + lower[left + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// A picture with its smaller copies, down to a single pixel.
+Texture Mipmapped(Bitmap picture)
+{
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(picture));
+    while (levels.back().width > 1 || levels.back().height > 1)
+        levels.push_back(Halved(levels.back()));
+    return Texture(levels);
+}
+
+bool IsReady(const std::future<PackedMesh>& mesh)
+{
+    return mesh.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
+
+void SpritePictures::Foresee(const DrawList& list)
+{
+    for (const DrawList::Batch& batch : list.batches) {
+        const Sprite* sprite = batch.source.sprite;
+        if (!sprite || sprite->overhead || Find(*sprite, batch.source.pixels)
+            || std::ranges::any_of(building, [&](const Building& model) { return model.sprite == *sprite; }))
+            continue;
+        building.push_back({*sprite, std::async(std::launch::async, Renderer::PortraitMesh, RequestFor(*sprite, 0))});
+    }
+}
 
 void SpritePictures::DrawMissing(const DrawList& list, Patience patience)
 {
@@ -78,23 +138,27 @@ void SpritePictures::DrawMissing(const DrawList& list, Patience patience)
                 if (!image->sprite.overhead)
                     continue;
                 if (Baked::IsKeeping())
-                    Require(image->sprite, largestSize);
+                    Require(image->sprite, largestSize, TimePoint::max());
                 else if (const std::optional<Bitmap> map = BakedMap(image->sprite); map && !Find(image->sprite, 0))
-                    entries.push_back({image->sprite, SceneFor(image->sprite), largestSize, Texture(*map)});
+                    entries.push_back({image->sprite, SceneFor(image->sprite), largestSize, Mipmapped(*map)});
             }
         }
     }
-    entries.remove_if([&](const Entry& entry) {
-        const auto shows = [&](const DrawList::Batch& batch) {
-            return batch.source.sprite && *batch.source.sprite == entry.sprite;
-        };
-        return entry.size >= bulkySize && !entry.sprite.overhead && std::ranges::none_of(list.batches, shows);
-    });
-    const auto deadline = std::chrono::steady_clock::now() + timePerFrame;
+    const auto shows = [&](const Sprite& sprite) {
+        return std::ranges::any_of(list.batches, [&](const DrawList::Batch& batch) {
+            return batch.source.sprite && *batch.source.sprite == sprite;
+        });
+    };
+    entries.remove_if(
+        [&](const Entry& entry) { return entry.size >= bulkySize && !entry.sprite.overhead && !shows(entry.sprite); });
+    const TimePoint start = Clock::now();
+    const TimePoint deadline = patience == Patience::Endless ? TimePoint::max() : start + timePerFrame;
     for (const DrawList::Batch& batch : list.batches) {
-        if (batch.source.sprite && (patience == Patience::Endless || std::chrono::steady_clock::now() < deadline))
-            Require(*batch.source.sprite, batch.source.pixels);
+        if (batch.source.sprite && Clock::now() < deadline)
+            Require(*batch.source.sprite, batch.source.pixels, deadline);
     }
+    // A model whose picture is no longer wanted would only hold memory.
+    building.remove_if([&](const Building& model) { return !shows(model.sprite) && IsReady(model.mesh); });
 }
 
 const Texture* SpritePictures::Find(const Sprite& sprite, int pixels) const
@@ -106,14 +170,27 @@ const Texture* SpritePictures::Find(const Sprite& sprite, int pixels) const
     return nullptr;
 }
 
-void SpritePictures::Require(const Sprite& sprite, int pixels)
+void SpritePictures::Require(const Sprite& sprite, int pixels, TimePoint deadline)
 {
+    if (Find(sprite, pixels))
+        return;
+    const auto started = std::ranges::find_if(building, [&](const Building& model) { return model.sprite == sprite; });
+    std::optional<PackedMesh> mesh;
+    if (started != building.end()) {
+        if (deadline == TimePoint::max())
+            started->mesh.wait();
+        else if (started->mesh.wait_until(deadline) != std::future_status::ready)
+            return;
+        // Off the list first, so that a model that failed to be put together is not waited on again.
+        std::future<PackedMesh> built = std::move(started->mesh);
+        building.erase(started);
+        mesh = built.get();
+    }
     const int size = SizeFor(sprite, pixels);
-    if (!Find(sprite, pixels))
-        entries.push_back({sprite, SceneFor(sprite), size, Texture(Draw(sprite, size))});
+    entries.push_back({sprite, SceneFor(sprite), size, Mipmapped(Draw(sprite, size, mesh ? &*mesh : nullptr))});
 }
 
-Bitmap SpritePictures::Draw(const Sprite& sprite, int size) const
+Bitmap SpritePictures::Draw(const Sprite& sprite, int size, const PackedMesh* mesh) const
 {
     if (const std::optional<Vec4>& area = sprite.overhead) {
         const Bitmap map =
@@ -123,10 +200,6 @@ Bitmap SpritePictures::Draw(const Sprite& sprite, int size) const
                     {reinterpret_cast<const char*>(map.pixels.data()), map.pixels.size() * sizeof(Bitmap::Pixel)});
         return map;
     }
-    return renderer.Portrait(
-        {.model = Asset<Model>::Named(sprite.model).Get(),
-         .material = sprite.material.empty() ? nullptr : Asset<Material>::Named(sprite.material).Get(),
-         .yaw = sprite.yaw,
-         .pitch = sprite.pitch,
-         .size = size});
+    const PortraitRequest request = RequestFor(sprite, size);
+    return mesh ? renderer.Portrait(request, *mesh) : renderer.Portrait(request);
 }

@@ -82,17 +82,23 @@ WidgetPainter::WidgetPainter(Renderer& renderer)
 {
 }
 
-void WidgetPainter::Prepare(SpritePictures::Patience patience)
+void WidgetPainter::Arrange()
 {
     std::swap(list, shown);
     Collect();
-    bool isChangedWhole = false;
-    if (glyphs.IsFull()) {
+    isGlyphsCleared = glyphs.IsFull();
+    if (isGlyphsCleared) {
         glyphs.Clear();
         Collect();
-        isChangedWhole = true;
     }
+    pictures.Foresee(list);
+}
+
+void WidgetPainter::Prepare(SpritePictures::Patience patience)
+{
     pictures.DrawMissing(list, patience);
+    // Glyphs that were cleared away have new places in the atlas.
+    bool isChangedWhole = isGlyphsCleared;
 
     const Vec2 screen = Screen::Size();
     if (keptSize != glm::ivec2(screen)) {

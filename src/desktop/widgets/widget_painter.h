@@ -10,7 +10,9 @@ class WidgetPainter {
 public:
     explicit WidgetPainter(Renderer& renderer);
 
-    /// Works out what there is to paint, and makes its pictures.
+    /// Works out what there is to paint, and starts on the models of its new pictures.
+    void Arrange();
+    /// Makes the pictures of what `Arrange` found.
     void Prepare(SpritePictures::Patience patience);
     void Paint();
 
@@ -35,6 +37,7 @@ private:
     std::vector<Box2> changed;
     std::vector<std::vector<DrawList::Batch>> redrawn;
     bool isCoverStale = true;
+    bool isGlyphsCleared = false;
 
     glm::ivec2 keptSize{0};
     std::optional<Texture> kept;
