@@ -1,6 +1,7 @@
 #include "engine/navigation/bake.h"
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/scene/baked.h"
 #include "engine/system/error.h"
 #include "engine/system/parallel.h"
 
@@ -19,12 +20,6 @@ constexpr int tileCells = 64;
 constexpr float cellHeight = 0.15f;
 constexpr float linkSnapRadius = 4;
 constexpr unsigned char lowArea = 1;
-
-uint64_t HashBytes(uint64_t hash, const void* data, size_t size)
-{
-    const std::string_view bytes(static_cast<const char*>(data), size);
-    return (hash ^ std::hash<std::string_view>{}(bytes)) * 0x100000001b3u + size;
-}
 
 void Require(bool succeeded)
 {
@@ -229,9 +224,9 @@ struct FileHeader {
 
 uint64_t BakeInput::Hash() const
 {
-    uint64_t hash = HashBytes(formatVersion, &settings, sizeof settings);
-    hash = HashBytes(hash, corners.data(), std::span(corners).size_bytes());
-    return HashBytes(hash, links.data(), std::span(links).size_bytes());
+    uint64_t hash = Baked::Mix(formatVersion, &settings, sizeof settings);
+    hash = Baked::Mix(hash, corners.data(), std::span(corners).size_bytes());
+    return Baked::Mix(hash, links.data(), std::span(links).size_bytes());
 }
 
 std::string BakedTiles::Serialise(uint64_t inputHash) const
@@ -241,7 +236,7 @@ std::string BakedTiles::Serialise(uint64_t inputHash) const
         const auto size = static_cast<uint32_t>(tile.size());
         body.append(reinterpret_cast<const char*>(&size), sizeof size).append(tile);
     }
-    const FileHeader header{inputHash, HashBytes(0, body.data(), body.size()), origin, tileWidth};
+    const FileHeader header{inputHash, Baked::Mix(0, body.data(), body.size()), origin, tileWidth};
     return std::string(reinterpret_cast<const char*>(&header), sizeof header) + body;
 }
 
@@ -252,7 +247,7 @@ bool BakedTiles::Parse(std::string_view bytes, uint64_t inputHash)
         return false;
     std::memcpy(static_cast<void*>(&header), bytes.data(), sizeof header);
     bytes.remove_prefix(sizeof header);
-    if (header.inputHash != inputHash || header.tilesHash != HashBytes(0, bytes.data(), bytes.size()))
+    if (header.inputHash != inputHash || header.tilesHash != Baked::Mix(0, bytes.data(), bytes.size()))
         return false;
     *this = {header.origin, header.tileWidth, {}};
     for (uint32_t size = 0; bytes.size() >= sizeof size; bytes = bytes.substr(sizeof size + size)) {
