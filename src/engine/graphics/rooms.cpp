@@ -1,6 +1,5 @@
 #include "engine/graphics/rooms.h"
 
-#include "engine/graphics/live_list.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/viewpoint.h"
@@ -49,26 +48,6 @@ std::pair<Vec3, Vec3> WorldBox(const ModelRenderer& renderer)
 }
 
 } // namespace
-
-void Room::OnEnable()
-{
-    LiveList<Room>::Add(this);
-}
-
-void Room::OnDisable()
-{
-    LiveList<Room>::Remove(this);
-}
-
-void Doorway::OnEnable()
-{
-    LiveList<Doorway>::Add(this);
-}
-
-void Doorway::OnDisable()
-{
-    LiveList<Doorway>::Remove(this);
-}
 
 RoomSight::Frame RoomSight::Frame::Within(const Frame& other) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/live_list.h"
 #include "engine/scene/component.h"
 
 #include <map>
@@ -7,36 +8,29 @@
 class ModelRenderer;
 class Viewpoint;
 
+/// An upright box along the world's axes, around its object (it is not turned with it), which the rooms' test finds
+/// among the others of its kind while it is enabled.
+template <class Self>
+class UprightBox : public Component {
+public:
+    Vec3 size{10};
+    FIELDS(size)
+
+    Vec3 Low() const { return Position() - size / 2.0f; }
+    Vec3 High() const { return Position() + size / 2.0f; }
+
+private:
+    void OnEnable() override { LiveList<Self>::Add(static_cast<Self*>(this)); }
+    void OnDisable() override { LiveList<Self>::Remove(static_cast<Self*>(this)); }
+};
+
 /// An upright box round a room and its walls. What lies wholly inside rooms that cannot be seen from the eye is not
 /// drawn; what lies in no room always is.
-class Room : public Component {
-public:
-    /// Along the world's axes, around the object; the box is not turned with it.
-    Vec3 size{10};
-    FIELDS(size)
+class Room : public UprightBox<Room> {};
 
-    Vec3 Low() const { return Position() - size / 2.0f; }
-    Vec3 High() const { return Position() + size / 2.0f; }
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-/// An opening through which the rooms that its box reaches into see each other.
-class Doorway : public Component {
-public:
-    /// Along the world's axes, around the object: the opening and the depth of the wall that it goes through.
-    Vec3 size{10};
-    FIELDS(size)
-
-    Vec3 Low() const { return Position() - size / 2.0f; }
-    Vec3 High() const { return Position() + size / 2.0f; }
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-};
+/// An opening through which the rooms that its box reaches into see each other: its size is the opening and the depth
+/// of the wall that it goes through.
+class Doorway : public UprightBox<Doorway> {};
 
 /// The rooms that a viewpoint sees: its own, and those beyond doorways that show in the part of the picture that is
 /// open to them.
