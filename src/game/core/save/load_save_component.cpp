@@ -60,13 +60,12 @@ Taken TakeWhole(const LoadSaveUnit& unit, const Field& field, std::string_view k
     return taken;
 }
 
-Taken LoadObj(const LoadSaveUnit& unit, const std::string& argName, const SavedValues& saved)
+Taken LoadObj(const LoadSaveUnit& unit, const std::vector<Field>& fields, const std::string& argName,
+              const SavedValues& saved)
 {
     std::optional<Taken> taken = unit.take ? unit.take(argName, saved) : std::nullopt;
-    if (!taken) {
-        const std::vector<Field> fields = FieldsOf(*unit.classInst);
+    if (!taken)
         taken = TakeWhole(unit, *FindField(fields, argName), argName, saved);
-    }
     if (taken->refusal) {
         const bool isBadType = *taken->refusal == Restored::BadType;
         Log::Error(argName + (isBadType ? ": save variable bad type" : ": save variable out of range"));
@@ -83,12 +82,13 @@ bool LoadUnit(const LoadSaveUnit& unit)
         return false;
     if (!unitData)
         Log::Warning(About(unit) + " taken from the backup");
+    const std::vector<Field> fields = FieldsOf(*unit.classInst);
     for (const std::string& name : unit.vars) {
         const SavedValues saved{unitData ? unitData->Lookup(name) : nullptr,
                                 spareData ? spareData->Lookup(name) : nullptr};
         if (!saved[0] && !saved[1])
             continue;
-        const Taken taken = LoadObj(unit, name, saved);
+        const Taken taken = LoadObj(unit, fields, name, saved);
         if (taken.refusal)
             Log::Warning(unit.saveName + ": load variable not finded - " + name);
         if (taken.isFromBackup && unitData)
@@ -163,14 +163,19 @@ bool Register(const LoadSaveUnit& unit)
     return true;
 }
 
-/// Every key names a field, since registering made sure of it.
+/// The value of one field to be saved. Every key names a field, since registering made sure of it.
+SavedValue SaveObj(const std::vector<Field>& fields, const std::string& argName)
+{
+    return Capture(FindField(fields, argName)->value);
+}
+
 SavedValue SaveUnit(const LoadSaveUnit& unit)
 {
     const std::vector<Field> fields = FieldsOf(*unit.classInst);
     SavedArray names, values;
     for (const std::string& name : unit.vars) {
         names.push_back(name);
-        values.push_back(Capture(FindField(fields, name)->value));
+        values.push_back(SaveObj(fields, name));
     }
     return SavedValue::Map("Module", std::move(names), std::move(values));
 }
