@@ -1,8 +1,10 @@
 // Runs every benchmark in a process of its own, so that none gains from what an earlier one has built and each has its
-// own peak of memory. With --window the game is drawn in a real window, at no more than its usual 60 frames a second.
+// own peak of memory. With --window the game is drawn in a real window, at no more than its usual 60 frames a second;
+// --size WxH sets the size of its picture.
 
 #include "measured_game.h"
 
+#include <CLI/CLI.hpp>
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -61,9 +63,10 @@ bool RunAlone(const std::string& name)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    MeasuredGame::inWindow = argc == 2 && argv[1] == std::string_view("--window");
-    if (!MeasuredGame::inWindow && benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    CLI::App commandLine("Measures the shipped game as a player meets it.");
+    commandLine.add_flag("--window", MeasuredGame::shown.window, "Shows the game in a window, in real time");
+    MeasuredGame::shown.AddSizeTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
 
     const std::vector<std::string> names = ChosenNames(argv[0]);
     std::cout << "Each line: the benchmark, the time that passed, the processor's time, repeats, further figures."

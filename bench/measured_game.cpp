@@ -31,7 +31,7 @@ constexpr Spot spots[] = {
 
 Driver::Options WindowIf(bool isWanted)
 {
-    Driver::Options options;
+    Driver::Options options = MeasuredGame::shown;
     options.window = isWanted;
     return options;
 }
@@ -51,7 +51,7 @@ std::span<const Spot> Spot::All()
 }
 
 MeasuredGame::MeasuredGame(bool isDrawn)
-    : ShippedGame("Menu", WindowIf(isDrawn && inWindow))
+    : ShippedGame("Menu", WindowIf(isDrawn && shown.window))
     , isDrawn(isDrawn)
 {
     ShowFrame();

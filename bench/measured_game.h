@@ -18,10 +18,11 @@ struct Spot {
     std::optional<Vec2> place = {};
 };
 
-/// The shipped game at 1280 x 720, entered at its menu and run as a player's is: a frame, then its picture.
+/// The shipped game, entered at its menu and run as a player's is: a frame, then its picture.
 class MeasuredGame : public ShippedGame {
 public:
-    static inline bool inWindow = false;
+    /// The picture's size, 1280 x 720 unless the command line says otherwise, and whether it is shown in a window.
+    static inline Options shown;
 
     explicit MeasuredGame(bool isDrawn = true);
 

@@ -32,16 +32,21 @@ std::int64_t MillisecondsSinceBoot()
 
 void LaunchOptions::AddTo(CLI::App& commandLine)
 {
+    commandLine.add_option("--user-dir", userFolder, "Where saves, preferences and logs go")->type_name("DIR");
+    commandLine.add_option("--channel", channel, "The distribution channel")->type_name("NAME")->capture_default_str();
+    AddSizeTo(commandLine);
+    commandLine.add_option("--seed", seed, "The same seed and inputs give the same game")->type_name("N");
+}
+
+void LaunchOptions::AddSizeTo(CLI::App& commandLine)
+{
     const auto readSize = [this](const std::string& size) {
         char rest = 0;
         const bool isRead = std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) == 2;
         if (!isRead || std::min(width, height) < 120 || std::max(width, height) > 8192)
             throw CLI::ValidationError("--size", "write it as 1280x720");
     };
-    commandLine.add_option("--user-dir", userFolder, "Where saves, preferences and logs go")->type_name("DIR");
-    commandLine.add_option("--channel", channel, "The distribution channel")->type_name("NAME")->capture_default_str();
     commandLine.add_option_function<std::string>("--size", readSize, "The picture's size")->type_name("WxH");
-    commandLine.add_option("--seed", seed, "The same seed and inputs give the same game")->type_name("N");
 }
 
 Engine::Setup LaunchOptions::EngineSetup() const

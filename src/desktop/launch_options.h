@@ -16,6 +16,8 @@ struct LaunchOptions {
     std::uint64_t seed = 1;
 
     void AddTo(CLI::App& commandLine);
+    /// Only `--size`, for programs that take no other of these options.
+    void AddSizeTo(CLI::App& commandLine);
     /// The engine's set-up, with this machine's clocks.
     Engine::Setup EngineSetup() const;
     /// Gives a new engine the desktop's channel and social service.
