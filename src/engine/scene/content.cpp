@@ -5,6 +5,7 @@
 #include "engine/scene/process_state.h"
 #include "engine/system/error.h"
 #include "engine/system/files.h"
+#include "engine/system/parallel.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +27,37 @@ struct Library {
 
 ProcessWide<Library> library;
 
+/// A file's path and the text laid over it, if any.
+using FileKey = std::pair<std::string, std::string>;
+
+/// Every file parsed, kept for good so that assets can be cached by the address of their description.
+std::map<FileKey, Node>& Parsed()
+{
+    static std::map<FileKey, Node> parsed;
+    return parsed;
+}
+
+FileKey KeyOf(const std::string& path)
+{
+    const auto laidOver = library->overlay.find(path);
+    return {path, laidOver != library->overlay.end() ? laidOver->second : ""};
+}
+
+/// Parses on all cores those of the files that have not been parsed: most of the game's start is reading its data.
+void ParseAhead(const std::vector<std::string>& paths)
+{
+    std::vector<std::pair<FileKey, std::string>> unread;
+    for (const std::string& path : paths) {
+        if (FileKey key = KeyOf(path); !Parsed().contains(key))
+            unread.emplace_back(std::move(key), Content::ReadText(path));
+    }
+    std::vector<std::optional<Node>> nodes(unread.size());
+    OnAllCores(static_cast<int>(unread.size()),
+               [&](int index) { nodes[index] = Node::Parse(unread[index].second, unread[index].first.first); });
+    for (std::size_t index = 0; index < unread.size(); ++index)
+        Parsed().emplace(std::move(unread[index].first), std::move(*nodes[index]));
+}
+
 void AddEntries(Catalogue& catalogue, const std::string& path)
 {
     for (const Node& entry : Content::File(path).Entries()) {
@@ -41,7 +73,9 @@ const Catalogue& CatalogueOf(std::string_view name)
         return known->second;
     Catalogue laidOver;
     Catalogue shipped;
-    for (const std::string& path : Content::Files(std::string(name)))
+    const std::vector<std::string> paths = Content::Files(std::string(name));
+    ParseAhead(paths);
+    for (const std::string& path : paths)
         AddEntries(library->overlay.contains(path) ? laidOver : shipped, path);
     laidOver.merge(shipped);
     return library->catalogues.emplace(name, std::move(laidOver)).first->second;
@@ -107,13 +141,8 @@ std::string ReadText(const std::string& path)
 
 const Node& File(const std::string& path)
 {
-    // Kept for good, so that assets can be cached by the address of their description.
-    static std::map<std::pair<std::string, std::string>, Node> parsed;
-    const auto laidOver = library->overlay.find(path);
-    std::pair<std::string, std::string> key(path, laidOver != library->overlay.end() ? laidOver->second : "");
-    if (const auto known = parsed.find(key); known != parsed.end())
-        return known->second;
-    return parsed.emplace(std::move(key), Node::Parse(ReadText(path), path)).first->second;
+    ParseAhead({path});
+    return Parsed().find(KeyOf(path))->second;
 }
 
 std::vector<std::string> Files(const std::string& folder)
