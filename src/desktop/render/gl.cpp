@@ -1,8 +1,8 @@
 #include "desktop/render/gl.h"
 
+#include "engine/graphics/mipmaps.h"
 #include "engine/system/error.h"
 
-#include <bit>
 #include <numeric>
 
 namespace {
@@ -113,37 +113,38 @@ void ShaderProgram::Set(const char* name, std::span<const Vec4> values) const
     glUniform4fv(Uniform(name), static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
+namespace {
+
+/// Room for a picture and all its smaller copies, in the texture that is bound.
+void StoreLevels(int width, int height)
+{
+    glTexStorage2D(GL_TEXTURE_2D, Mipmaps::LevelCount(width, height), GL_RGBA8, width, height);
+}
+
+/// The game makes the smaller copies, because the driver's first copy takes a software driver a tenth of a second.
+void UploadRows(int level, int firstRow, const Bitmap& rows)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.pixels.data());
+}
+
+} // namespace
+
 Texture::Texture(const Bitmap& picture, Edges edges)
 {
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    StoreLevels(picture.width, picture.height);
+    Mipmaps(picture.width, picture.height, UploadRows).Add(picture);
     SetFiltering(GL_LINEAR_MIPMAP_NEAREST, edges == Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-}
-
-Texture::Texture(std::span<const Bitmap> levels)
-{
-    Bind();
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
-    for (std::size_t level = 0; level < levels.size(); ++level)
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width, levels[level].height,
-                        GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
-    SetFiltering(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
 }
 
 Texture::Texture(glm::ivec2 size, const std::function<Bitmap(int firstRow, int rows)>& paint)
 {
-    constexpr int rowsAtOnce = 256;
     Bind();
-    const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-    for (int row = 0; row < size.y; row += rowsAtOnce) {
-        const Bitmap strip = paint(row, rowsAtOnce);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        strip.pixels.data());
-    }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    StoreLevels(size.x, size.y);
+    Mipmaps levels(size.x, size.y, UploadRows);
+    for (int row = 0; row < size.y; row += Mipmaps::bandStep)
+        levels.Add(paint(row, Mipmaps::bandStep));
     SetFiltering(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
 }
 

@@ -74,9 +74,7 @@ public:
 
     /// Smoothly filtered, with smaller copies for the distance.
     explicit Texture(const Bitmap& picture, Edges edges = Edges::Stop);
-    /// From a picture and its smaller copies, each half the one before, which the driver would make more slowly.
-    explicit Texture(std::span<const Bitmap> levels);
-    /// The same for a large picture, which is never in memory twice.
+    /// The same for a large picture, painted a band of rows at a time and never in memory whole.
     Texture(glm::ivec2 size, const std::function<Bitmap(int firstRow, int rows)>& paint);
     /// An empty one to draw into.
     Texture(int width, int height);

@@ -77,38 +77,6 @@ PortraitRequest RequestFor(const Sprite& sprite, int size)
             .size = size};
 }
 
-/// Half the width and height, each pixel the mean of four, as the driver makes a smaller copy.
-Bitmap Halved(const Bitmap& picture)
-{
-    Bitmap half(std::max(picture.width / 2, 1), std::max(picture.height / 2, 1));
-    // In bytes, to the pixel on the right.
-    const int right = picture.width > 1 ? 4 : 0;
-    for (int y = 0; y < half.height; ++y) {
-        const auto* upper = reinterpret_cast<const std::uint8_t*>(&picture.At(0, std::min(2 * y, picture.height - 1)));
-        const auto* lower =
-            reinterpret_cast<const std::uint8_t*>(&picture.At(0, std::min(2 * y + 1, picture.height - 1)));
-        auto* row = reinterpret_cast<std::uint8_t*>(&half.At(0, y));
-        for (int x = 0; x < half.width; ++x) {
-            for (int part = 0; part < 4; ++part) {
-                const int left = 8 * x + part;
-                row[4 * x + part] = static_cast<std::uint8_t>(
-                    (upper[left] + upper[left + right] + lower[left] + lower[left + right] + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
-
-/// A picture with its smaller copies, down to a single pixel.
-Texture Mipmapped(Bitmap picture)
-{
-    std::vector<Bitmap> levels;
-    levels.push_back(std::move(picture));
-    while (levels.back().width > 1 || levels.back().height > 1)
-        levels.push_back(Halved(levels.back()));
-    return Texture(levels);
-}
-
 bool IsReady(const std::future<PackedMesh>& mesh)
 {
     return mesh.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -140,7 +108,7 @@ void SpritePictures::DrawMissing(const DrawList& list, Patience patience)
                 if (Baked::IsKeeping())
                     Require(image->sprite, largestSize, TimePoint::max());
                 else if (const std::optional<Bitmap> map = BakedMap(image->sprite); map && !Find(image->sprite, 0))
-                    entries.push_back({image->sprite, SceneFor(image->sprite), largestSize, Mipmapped(*map)});
+                    entries.push_back({image->sprite, SceneFor(image->sprite), largestSize, Texture(*map)});
             }
         }
     }
@@ -187,7 +155,7 @@ void SpritePictures::Require(const Sprite& sprite, int pixels, TimePoint deadlin
         mesh = built.get();
     }
     const int size = SizeFor(sprite, pixels);
-    entries.push_back({sprite, SceneFor(sprite), size, Mipmapped(Draw(sprite, size, mesh ? &*mesh : nullptr))});
+    entries.push_back({sprite, SceneFor(sprite), size, Texture(Draw(sprite, size, mesh ? &*mesh : nullptr))});
 }
 
 Bitmap SpritePictures::Draw(const Sprite& sprite, int size, const PackedMesh* mesh) const
