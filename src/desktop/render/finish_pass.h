@@ -8,7 +8,8 @@ public:
     /// Smoothing is for a scene that was drawn with one sample to a pixel.
     explicit FinishPass(bool smoothsEdges);
 
-    void Draw(const Texture& scene, glm::ivec2 size) const;
+    /// For a scene as large as the screen.
+    void Draw(const Texture& scene) const;
     /// For a scene smaller than the screen. Stretching blurs its edges enough.
     void DrawStretched(const Texture& scene) const;
 

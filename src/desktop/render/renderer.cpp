@@ -250,7 +250,7 @@ void Renderer::Finish(glm::ivec2 size)
     }
     glViewport(0, 0, size.x, size.y);
     if (size == passes->scene->Size())
-        passes->finish.Draw(*picture, size);
+        passes->finish.Draw(*picture);
     else
         passes->finish.DrawStretched(*picture);
     glFlush();
