@@ -123,7 +123,8 @@ TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Tex
 {
     picture.ForgetPainting();
     for (const LandTile& shape : LandTile::Cut(terrain.Land()))
-        tiles.push_back({shape, {}, {}});
+        tiles.push_back({shape, {}, {}, {}});
+    tilesAcross = LandTile::Across(terrain.Land());
 
     constexpr float strokesSide = 14, strokeReach = 1.1f;
     const float size = terrain.Land().Size();
@@ -162,14 +163,52 @@ void TerrainPass::DrawLand(const Viewpoint& view, float viewDistance)
         unshaded.emplace(GroundPicture::Unshaded(*terrain));
     (unshaded ? *unshaded : ground).Bind(0);
     strokes.Bind(1);
-    for (const auto& [distance, tile] : Visible(view, viewDistance)) {
-        const int coarseness = distance < fineWithin ? 0 : distance < mediumWithin || view.isMap ? 1 : 2;
-        std::optional<GpuMesh>& mesh = tile->lands[coarseness];
-        if (!mesh)
-            mesh = Upload(tile->shape.Land(1 << coarseness));
-        Use(distance < fineWithin ? nearLand : farLand);
-        mesh->Draw();
+    const std::vector<std::pair<float, Tile*>> visible = Visible(view, viewDistance);
+    for (Tile& tile : tiles)
+        tile.coarseness.reset();
+    for (const auto& [distance, tile] : visible) {
+        tile->coarseness = distance < fineWithin ? 0 : distance < mediumWithin || view.isMap ? 1 : 2;
+        std::optional<Land>& land = tile->lands[*tile->coarseness];
+        if (!land) {
+            LandTile::Surface surface = tile->shape.Land(1 << *tile->coarseness);
+            GpuMesh mesh({3, 3, 1}, std::exchange(surface.vertices, {}), {});
+            land.emplace(Land{std::move(mesh), std::move(surface)});
+        }
     }
+    // All that is drawn goes to the driver at once; the tiles then draw their parts of it.
+    shown.clear();
+    std::vector<std::size_t> ends;
+    for (const auto& [distance, tile] : visible) {
+        tile->lands[*tile->coarseness]->surface.AddShown(view, terrain->Position(), Parted(*tile), shown);
+        ends.push_back(shown.size());
+    }
+    shownStream.Fill(shown);
+    for (std::size_t drawn = 0; drawn < visible.size(); ++drawn) {
+        const auto& [distance, tile] = visible[drawn];
+        const std::size_t first = drawn == 0 ? 0 : ends[drawn - 1];
+        if (ends[drawn] == first)
+            continue;
+        Use(distance < fineWithin ? nearLand : farLand);
+        shownStream.Draw(tile->lands[*tile->coarseness]->mesh, first, ends[drawn] - first);
+    }
+}
+
+std::array<bool, 4> TerrainPass::Parted(const Tile& tile) const
+{
+    // Neighbours that are drawn as finely meet edge to edge, and one that is not drawn is out of sight.
+    const glm::ivec2 spot = tile.shape.Spot();
+    const int rows = static_cast<int>(tiles.size()) / tilesAcross;
+    std::array<bool, 4> parted{};
+    const std::pair<LandTile::Side, glm::ivec2> sides[] = {
+        {LandTile::West, {-1, 0}}, {LandTile::East, {1, 0}}, {LandTile::South, {0, -1}}, {LandTile::North, {0, 1}}};
+    for (const auto& [side, towards] : sides) {
+        const glm::ivec2 next = spot + towards;
+        if (next.x >= 0 && next.y >= 0 && next.x < tilesAcross && next.y < rows) {
+            const std::optional<int>& beside = tiles[static_cast<std::size_t>(next.y * tilesAcross + next.x)].coarseness;
+            parted[side] = beside && beside != tile.coarseness;
+        }
+    }
+    return parted;
 }
 
 void TerrainPass::DrawWater(const Viewpoint& view, float viewDistance)
