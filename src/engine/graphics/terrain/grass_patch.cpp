@@ -48,6 +48,15 @@ float GrassPatch::ShareStandingAt(float distance)
     return nearness * nearness;
 }
 
+bool GrassPatch::Stands(float rank, float distance)
+{
+    // The shader works this out in its own way, which may differ in the last bit: what is left out would be
+    // thousandths of its size.
+    constexpr float allowance = 1e-3f;
+    const float nearness = Clamp01((grassWithin - distance) / (grassWithin - thickWithin));
+    return nearness * nearness > (rank + 0.01f) * (1 - allowance) && distance > 1 - allowance;
+}
+
 void GrassPatch::AddShown(const Viewpoint& view, Vec3 origin, std::vector<std::uint32_t>& shown) const
 {
     for (const Cell& cell : cells) {
@@ -55,10 +64,22 @@ void GrassPatch::AddShown(const Viewpoint& view, Vec3 origin, std::vector<std::u
         const float share = ShareStandingAt(Distance(view.eye, nearest));
         const auto standing =
             static_cast<std::size_t>(std::ranges::lower_bound(cell.ranks, share) - cell.ranks.begin());
-        if (standing > 0 && view.SeesBox(origin + cell.reach.min, origin + cell.reach.max)) {
-            const auto first = indices.begin() + static_cast<std::ptrdiff_t>(cell.firstIndex);
-            shown.insert(shown.end(), first, first + static_cast<std::ptrdiff_t>(cell.indicesUpTo[standing - 1]));
+        if (standing == 0 || !view.SeesBox(origin + cell.reach.min, origin + cell.reach.max))
+            continue;
+        // Of those, the tufts further off than the nearest may have sunk away already, and those right by the eye
+        // have ducked. Those that are left lie in runs.
+        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(cell.firstIndex);
+        std::size_t runStart = 0;
+        for (std::size_t tuft = 0; tuft < standing; ++tuft) {
+            const std::size_t start = tuft == 0 ? 0 : cell.indicesUpTo[tuft - 1];
+            if (!Stands(cell.ranks[tuft], Distance(view.eye, origin + cell.tuftRoots[tuft]))) {
+                shown.insert(shown.end(), first + static_cast<std::ptrdiff_t>(runStart),
+                             first + static_cast<std::ptrdiff_t>(start));
+                runStart = cell.indicesUpTo[tuft];
+            }
         }
+        shown.insert(shown.end(), first + static_cast<std::ptrdiff_t>(runStart),
+                     first + static_cast<std::ptrdiff_t>(cell.indicesUpTo[standing - 1]));
     }
 }
 
@@ -174,6 +195,7 @@ void GrassPatch::SortIntoCells(glm::ivec2 square, const std::vector<std::size_t>
                 sorted.push_back(indices[index]);
             }
             cell.ranks.push_back(vertices[indices[first]].rank);
+            cell.tuftRoots.push_back(vertices[indices[first]].root);
             cell.indicesUpTo.push_back(sorted.size() - cell.firstIndex);
         }
     }

@@ -42,13 +42,16 @@ public:
         /// Around all that its blades can reach, swaying or trodden down.
         MeshBounds reach;
         std::size_t firstIndex = 0;
-        /// The rank of each tuft, and how many of the cell's indices belong to it and those before it.
+        /// The rank and root of each tuft, and how many of the cell's indices belong to it and those before it.
         std::vector<float> ranks;
+        std::vector<Vec3> tuftRoots;
         std::vector<std::size_t> indicesUpTo;
     };
 
     /// The share of the tufts, by rank, that stand at a distance; the rest have sunk away.
     static float ShareStandingAt(float distance);
+    /// Whether the grass shader leaves a tuft of this rank, at this distance from the eye, any of its size.
+    static bool Stands(float rank, float distance);
 
     GrassPatch(const Landscape& land, const GroundPicture& ground, glm::ivec2 square, float density);
 
