@@ -104,10 +104,6 @@ ShaderProgram TileProgram(const char* vertexShader, const char* fragmentShader)
     return {Atmosphere::shaderSource + tileVertex + vertexShader, fragmentShader};
 }
 
-GpuMesh Upload(const LandTile::Surface& surface)
-{
-    return {{3, 3, 1}, surface.vertices, surface.indices};
-}
 
 } // namespace
 
@@ -123,8 +119,7 @@ TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Tex
 {
     picture.ForgetPainting();
     for (const LandTile& shape : LandTile::Cut(terrain.Land()))
-        tiles.push_back({shape, {}, {}, {}});
-    tilesAcross = LandTile::Across(terrain.Land());
+        tiles.push_back({shape, {}, {}});
 
     constexpr float strokesSide = 14, strokeReach = 1.1f;
     const float size = terrain.Land().Size();
@@ -135,7 +130,8 @@ TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Tex
 
 void TerrainPass::Rehearse() const
 {
-    const GpuMesh speck = Upload({{LandTile::Vertex()}, {0, 0, 0}});
+    const std::vector<std::uint32_t> corners{0, 0, 0};
+    const GpuMesh speck({3, 3, 1}, std::vector{LandTile::Vertex()}, corners);
     SetSurfacing(Surfacing::Solid);
     ground.Bind(0);
     strokes.Bind(1);
@@ -163,52 +159,17 @@ void TerrainPass::DrawLand(const Viewpoint& view, float viewDistance)
         unshaded.emplace(GroundPicture::Unshaded(*terrain));
     (unshaded ? *unshaded : ground).Bind(0);
     strokes.Bind(1);
-    const std::vector<std::pair<float, Tile*>> visible = Visible(view, viewDistance);
-    for (Tile& tile : tiles)
-        tile.coarseness.reset();
-    for (const auto& [distance, tile] : visible) {
-        tile->coarseness = distance < fineWithin ? 0 : distance < mediumWithin || view.isMap ? 1 : 2;
-        std::optional<Land>& land = tile->lands[*tile->coarseness];
-        if (!land) {
-            LandTile::Surface surface = tile->shape.Land(1 << *tile->coarseness);
-            GpuMesh mesh({3, 3, 1}, std::exchange(surface.vertices, {}), {});
-            land.emplace(Land{std::move(mesh), std::move(surface)});
-        }
-    }
-    // All that is drawn goes to the driver at once; the tiles then draw their parts of it.
-    shown.clear();
-    std::vector<std::size_t> ends;
-    for (const auto& [distance, tile] : visible) {
-        tile->lands[*tile->coarseness]->surface.AddShown(view, terrain->Position(), Parted(*tile), shown);
-        ends.push_back(shown.size());
-    }
-    shownStream.Fill(shown);
-    for (std::size_t drawn = 0; drawn < visible.size(); ++drawn) {
-        const auto& [distance, tile] = visible[drawn];
-        const std::size_t first = drawn == 0 ? 0 : ends[drawn - 1];
-        if (ends[drawn] == first)
-            continue;
-        Use(distance < fineWithin ? nearLand : farLand);
-        shownStream.Draw(tile->lands[*tile->coarseness]->mesh, first, ends[drawn] - first);
-    }
-}
-
-std::array<bool, 4> TerrainPass::Parted(const Tile& tile) const
-{
-    // Neighbours that are drawn as finely meet edge to edge, and one that is not drawn is out of sight.
-    const glm::ivec2 spot = tile.shape.Spot();
-    const int rows = static_cast<int>(tiles.size()) / tilesAcross;
-    std::array<bool, 4> parted{};
-    const std::pair<LandTile::Side, glm::ivec2> sides[] = {
-        {LandTile::West, {-1, 0}}, {LandTile::East, {1, 0}}, {LandTile::South, {0, -1}}, {LandTile::North, {0, 1}}};
-    for (const auto& [side, towards] : sides) {
-        const glm::ivec2 next = spot + towards;
-        if (next.x >= 0 && next.y >= 0 && next.x < tilesAcross && next.y < rows) {
-            const std::optional<int>& beside = tiles[static_cast<std::size_t>(next.y * tilesAcross + next.x)].coarseness;
-            parted[side] = beside && beside != tile.coarseness;
-        }
-    }
-    return parted;
+    const auto add = [&](float distance, Tile& tile) -> const Surface& {
+        const int coarseness = distance < fineWithin ? 0 : distance < mediumWithin || view.isMap ? 1 : 2;
+        std::optional<Surface>& land = tile.lands[coarseness];
+        if (!land)
+            land.emplace(Surface::Of(tile.shape.Land(1 << coarseness)));
+        land->parts.AddShown(view, terrain->Position(), shown);
+        return *land;
+    };
+    DrawParts(Visible(view, viewDistance), add, [&](float distance) -> const ShaderProgram& {
+        return distance < fineWithin ? nearLand : farLand;
+    });
 }
 
 void TerrainPass::DrawWater(const Viewpoint& view, float viewDistance)
@@ -219,10 +180,40 @@ void TerrainPass::DrawWater(const Viewpoint& view, float viewDistance)
     water.Set("shallow", terrain->Water().shallow.Rgba());
     water.Set("deep", terrain->Water().deep.Rgba());
     water.Set("flow", Vec4(terrain->Water().flow));
-    for (const auto& [distance, tile] : Visible(view, viewDistance)) {
-        if (!tile->water)
-            tile->water = Upload(tile->shape.Water());
-        tile->water->Draw();
+    const auto add = [&](float, Tile& tile) -> const Surface& {
+        if (!tile.water)
+            tile.water.emplace(Surface::Of(tile.shape.Water()));
+        tile.water->parts.AddShown(view, terrain->Position(), shown);
+        return *tile.water;
+    };
+    DrawParts(Visible(view, viewDistance), add, [&](float) -> const ShaderProgram& { return water; });
+}
+
+TerrainPass::Surface TerrainPass::Surface::Of(LandTile::Surface parts)
+{
+    return {GpuMesh({3, 3, 1}, std::exchange(parts.vertices, {}), {}), std::move(parts)};
+}
+
+void TerrainPass::DrawParts(const std::vector<std::pair<float, Tile*>>& visible,
+                            const std::function<const Surface&(float distance, Tile& tile)>& add,
+                            const std::function<const ShaderProgram&(float distance)>& programAt)
+{
+    // All that is drawn goes to the driver at once; the tiles then draw their parts of it.
+    shown.clear();
+    std::vector<std::pair<const Surface*, std::size_t>> ends;
+    for (const auto& [distance, tile] : visible) {
+        const Surface& surface = add(distance, *tile);
+        ends.emplace_back(&surface, shown.size());
+    }
+    shownStream.Fill(shown);
+    std::size_t first = 0;
+    for (std::size_t drawn = 0; drawn < visible.size(); ++drawn) {
+        const auto& [surface, end] = ends[drawn];
+        if (end > first) {
+            Use(programAt(visible[drawn].first));
+            shownStream.Draw(surface->mesh, first, end - first);
+        }
+        first = end;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/ref.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class Viewpoint;
@@ -25,31 +26,34 @@ public:
     void DrawWater(const Viewpoint& view, float viewDistance);
 
 private:
-    /// The ground at one coarseness, whose vertices the graphics driver keeps.
-    struct Land {
+    /// The ground at one coarseness, or the water, whose vertices the graphics driver keeps.
+    struct Surface {
+        /// Hands the vertices to the driver.
+        static Surface Of(LandTile::Surface parts);
+
         GpuMesh mesh;
-        LandTile::Surface surface;
+        LandTile::Surface parts;
     };
     /// Its meshes are made when first seen.
     struct Tile {
         LandTile shape;
-        std::array<std::optional<Land>, 3> lands;
-        std::optional<GpuMesh> water;
-        /// The coarseness at which it is drawn this frame, if it is.
-        std::optional<int> coarseness;
+        std::array<std::optional<Surface>, 3> lands;
+        std::optional<Surface> water;
     };
 
     /// With their distances, the nearest first.
     std::vector<std::pair<float, Tile*>> Visible(const Viewpoint& view, float viewDistance);
-    /// The sides on which a tile that is drawn this frame meets a neighbour drawn through other points.
-    std::array<bool, 4> Parted(const Tile& tile) const;
+    /// Draws the indices that `add` puts in `shown` for each tile at its distance, of the surface that it gives, with
+    /// the program for that distance.
+    void DrawParts(const std::vector<std::pair<float, Tile*>>& visible,
+                   const std::function<const Surface&(float distance, Tile& tile)>& add,
+                   const std::function<const ShaderProgram&(float distance)>& programAt);
     void Use(const ShaderProgram& program) const;
 
     Ref<Terrain> terrain;
     GroundPicture picture;
     std::vector<Tile> tiles;
-    int tilesAcross = 0;
-    /// The indices of the ground that is drawn this frame, tile after tile.
+    /// The indices of what is drawn, tile after tile.
     std::vector<std::uint32_t> shown;
     IndexStream shownStream;
     Texture ground;

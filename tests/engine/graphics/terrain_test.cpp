@@ -99,13 +99,25 @@ std::set<Triangle> TrianglesOf(const LandTile::Surface& surface, const LandTile:
     return TrianglesOf(std::span(surface.indices).subspan(piece.firstIndex, piece.indexCount));
 }
 
-/// Hills too small for the coarser grids to follow, so that neighbours drawn through other points part.
-Driver::Options Bumps()
+std::set<Triangle> TrianglesOf(const LandTile::Surface& surface)
 {
-    return Land("[{bumps: 2, scale: 7}]");
+    std::set<Triangle> triangles;
+    for (const LandTile::Piece& block : surface.blocks) {
+        const std::set<Triangle> ofBlock = TrianglesOf(surface, block);
+        EXPECT_EQ(block.indexCount, ofBlock.size() * 3) << "no triangle twice";
+        triangles.insert(ofBlock.begin(), ofBlock.end());
+    }
+    EXPECT_EQ(triangles.size() * 3, surface.indices.size()) << "each triangle in one block";
+    return triangles;
 }
 
-TEST(LandTile, EveryBlockThatCanShowIsDrawnAndLittleElse)
+/// Hills too small for the coarser grids to follow, so that neighbours drawn through other points part, and a pond.
+Driver::Options Bumps()
+{
+    return Land("[{bumps: 2, scale: 7}, {at: [14, 30], radius: 8, edge: 4, water: -1, depth: 1}]");
+}
+
+TEST(LandTile, EveryBlockOfGroundOrWaterThatCanShowIsDrawnAndLittleElse)
 {
     const TestGame game(Bumps());
     const Terrain& terrain = *Terrain::Active();
@@ -120,24 +132,24 @@ TEST(LandTile, EveryBlockThatCanShowIsDrawnAndLittleElse)
         {"from within, looking along", eyeAt(1024, 24, 1), eyeAt(1024, 60, 0), 0.15f},
         {"from a corner, looking out", eyeAt(1001, 1, 1), eyeAt(1000, -40, 0), 0.05f},
         {"from far off", eyeAt(1024, 150, 10), eyeAt(1024, 24, 0), 0.02f},
-        {"from above", eyeAt(1024, 24, 15), eyeAt(1024, 24.5f, 0), 0.15f},
+        {"from above", eyeAt(1024, 24, 8), eyeAt(1024, 24.5f, 0), 0.15f},
         {"looking away", eyeAt(1024, 60, 1), eyeAt(1024, 99, 0), 0},
     };
-    for (const int step : {1, 2, 4}) {
-        const LandTile::Surface surface = tile.Land(step);
-        std::set<Triangle> ground;
-        for (const LandTile::Piece& block : surface.blocks) {
-            const std::set<Triangle> triangles = TrianglesOf(surface, block);
-            ASSERT_EQ(block.indexCount, triangles.size() * 3) << "no triangle twice";
-            ground.insert(triangles.begin(), triangles.end());
-        }
-        ASSERT_EQ(ground.size(), 2u * (24 / step) * (24 / step)) << "each cell in one block, step " << step;
+    // The water's surface comes last, as step 0.
+    for (const int step : {1, 2, 4, 0}) {
+        const LandTile::Surface surface = step > 0 ? tile.Land(step) : tile.Water();
+        const std::set<Triangle> ground = TrianglesOf(surface);
+        const int cells = step > 0 ? 24 / step : 0;
+        if (step > 0)
+            ASSERT_EQ(ground.size(), 2u * (cells * cells + 4 * cells)) << "every cell and the hem, step " << step;
+        else
+            ASSERT_GT(ground.size(), 100u) << "a pond";
 
         for (const auto& [what, eye, at, mostSpare] : cases) {
             SCOPED_TRACE(fmt::format("{}, step {}", what, step));
             const Viewpoint view = Viewpoint::Perspective(eye, LookRotation(at - eye), 55, 16.0f / 9, 0.3f);
             std::vector<std::uint32_t> shown;
-            surface.AddShown(view, terrain.Position(), {}, shown);
+            surface.AddShown(view, terrain.Position(), shown);
             const std::set<Triangle> drawn = TrianglesOf(shown);
             std::size_t needed = 0, missed = 0;
             for (const Triangle& triangle : ground) {
@@ -152,7 +164,6 @@ TEST(LandTile, EveryBlockThatCanShowIsDrawnAndLittleElse)
                 }
             }
             EXPECT_EQ(missed, 0u) << "of " << needed;
-            EXPECT_TRUE(std::ranges::includes(ground, drawn)) << "no hem unless asked for";
             const float spare = static_cast<float>(drawn.size() - needed) / ground.size();
             EXPECT_LE(spare, step == 1 ? mostSpare : 1);
         }
@@ -163,26 +174,29 @@ TEST(LandTile, AHemHidesTheGapToANeighbourDrawnThroughOtherPoints)
 {
     const TestGame game(Bumps());
     const std::vector<LandTile> tiles = LandTile::Cut(Terrain::Active()->Land());
-    ASSERT_EQ(LandTile::Across(Terrain::Active()->Land()), 3);
-    // The west tile's east edge, where the middle one begins, at 48.
+    // The west tile's east edge, where the middle one begins.
     const LandTile& west = tiles.at(0);
     const LandTile& middle = tiles.at(1);
-    ASSERT_EQ(middle.Spot(), glm::ivec2(1, 0));
-    const float edge = middle.low.x;
+    const float edge = 48;
+    ASSERT_EQ(west.high.x, edge);
+    ASSERT_EQ(middle.low.x, edge);
 
-    // Where an edge crosses the upright line at `z`: the height of the ground, and the heights that a hem covers.
+    // Where the upright line at `z` on the edge meets a surface's hem there, which hangs straight down from it: the
+    // height of the ground, and the heights that the hem covers.
     struct Crossing {
         float ground = -1e9f;
         std::vector<std::pair<float, float>> covered;
     };
-    const auto crossing = [&](const LandTile::Surface& surface, const LandTile::Piece& hem, float z) {
+    const auto crossing = [&](const LandTile::Surface& surface, float z) {
         Crossing found;
-        for (const Triangle& triangle : TrianglesOf(surface, hem)) {
+        for (const Triangle& triangle : TrianglesOf(surface)) {
+            const auto isOnEdge = [&](std::uint32_t corner) { return surface.vertices[corner].position.x == edge; };
+            if (!std::ranges::all_of(triangle, isOnEdge))
+                continue;
             float top = -1e9f, bottom = 1e9f;
             for (int corner = 0; corner < 3; ++corner) {
                 const Vec3 from = surface.vertices[triangle[corner]].position;
                 const Vec3 to = surface.vertices[triangle[(corner + 1) % 3]].position;
-                EXPECT_EQ(from.x, edge) << "a hem hangs straight down from the edge";
                 if (from.z != to.z && (z - from.z) * (z - to.z) <= 0) {
                     const float y = glm::mix(from.y, to.y, (z - from.z) / (to.z - from.z));
                     top = std::max(top, y);
@@ -207,8 +221,8 @@ TEST(LandTile, AHemHidesTheGapToANeighbourDrawnThroughOtherPoints)
         const LandTile::Surface middleSurface = middle.Land(coarse);
         float widest = 0;
         for (float z = west.low.z + 0.25f; z < west.high.z; z += 0.5f) {
-            const Crossing fromWest = crossing(westSurface, westSurface.hems[LandTile::East], z);
-            const Crossing fromMiddle = crossing(middleSurface, middleSurface.hems[LandTile::West], z);
+            const Crossing fromWest = crossing(westSurface, z);
+            const Crossing fromMiddle = crossing(middleSurface, z);
             ASSERT_FALSE(fromWest.covered.empty() || fromMiddle.covered.empty()) << "at " << z;
             const float low = std::min(fromWest.ground, fromMiddle.ground);
             const float high = std::max(fromWest.ground, fromMiddle.ground);

@@ -4,6 +4,7 @@
 #include "engine/graphics/viewpoint.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -19,14 +20,23 @@ void AddCell(LandTile::Surface& surface, std::uint32_t corner, std::uint32_t row
     surface.indices.insert(surface.indices.end(), {corner, above, corner + 1, corner + 1, above, above + 1});
 }
 
-/// A piece of the cells from `first` up to `end`, with the grid's points in rows of `rowLength` from `origin`.
-LandTile::Piece AddCells(LandTile::Surface& surface, glm::ivec2 first, glm::ivec2 end, glm::ivec2 origin, int rowLength)
+/// Where the grid's points lie in a surface's vertices: in rows of `rowLength`, from the point `origin`.
+struct Rows {
+    glm::ivec2 origin;
+    int rowLength;
+    /// Whether the cell at a corner has any ground or water.
+    std::function<bool(std::uint32_t corner)> isWanted = [](std::uint32_t) { return true; };
+};
+
+/// Adds the wanted cells from `first` up to `end` to a piece that ends where the indices do.
+void AddCells(LandTile::Surface& surface, LandTile::Piece& piece, glm::ivec2 first, glm::ivec2 end, const Rows& rows)
 {
-    LandTile::Piece piece{static_cast<std::uint32_t>(surface.indices.size()), 0, Vec3(0), Vec3(0)};
-    piece.low = piece.high = surface.vertices[(first.y - origin.y) * rowLength + first.x - origin.x].position;
+    const auto& [origin, rowLength, isWanted] = rows;
     for (int z = first.y; z < end.y; ++z) {
         for (int x = first.x; x < end.x; ++x) {
             const auto corner = static_cast<std::uint32_t>((z - origin.y) * rowLength + x - origin.x);
+            if (!isWanted(corner))
+                continue;
             AddCell(surface, corner, rowLength);
             for (const std::uint32_t point : {corner, corner + 1, corner + rowLength, corner + rowLength + 1}) {
                 piece.low = glm::min(piece.low, surface.vertices[point].position);
@@ -35,15 +45,36 @@ LandTile::Piece AddCells(LandTile::Surface& surface, glm::ivec2 first, glm::ivec
         }
     }
     piece.indexCount = static_cast<std::uint32_t>(surface.indices.size()) - piece.firstIndex;
-    return piece;
+}
+
+/// Cuts the cells from the point (0, 0) on, `cells` across, into blocks. With `isHemmed`, each block at the edge
+/// takes the cells beyond it, between the edge and the points that hang below it.
+void AddBlocks(LandTile::Surface& surface, int cells, const Rows& rows, bool isHemmed)
+{
+    const int blocks = std::max(cells / cellsPerBlock, 1);
+    for (int z = 0; z < blocks; ++z) {
+        for (int x = 0; x < blocks; ++x) {
+            const glm::ivec2 first = glm::ivec2(x, z) * cells / blocks;
+            const glm::ivec2 end = (glm::ivec2(x, z) + 1) * cells / blocks;
+            const Vec3 someCorner = surface.vertices[(first.y - rows.origin.y) * rows.rowLength + first.x - rows.origin.x].position;
+            LandTile::Piece& block = surface.blocks.emplace_back(
+                LandTile::Piece{static_cast<std::uint32_t>(surface.indices.size()), 0, someCorner, someCorner});
+            AddCells(surface, block, first, end, rows);
+            if (!isHemmed)
+                continue;
+            if (x == 0)
+                AddCells(surface, block, {-1, first.y}, {0, end.y}, rows);
+            if (x == blocks - 1)
+                AddCells(surface, block, {cells, first.y}, {cells + 1, end.y}, rows);
+            if (z == 0)
+                AddCells(surface, block, {first.x, -1}, {end.x, 0}, rows);
+            if (z == blocks - 1)
+                AddCells(surface, block, {first.x, cells}, {end.x, cells + 1}, rows);
+        }
+    }
 }
 
 } // namespace
-
-int LandTile::Across(const Landscape& land)
-{
-    return (land.Grid().columns - 2) / cellsPerSide + 1;
-}
 
 std::vector<LandTile> LandTile::Cut(const Landscape& land)
 {
@@ -69,11 +100,6 @@ LandTile::LandTile(const Landscape& land, glm::ivec2 firstCell)
     }
 }
 
-glm::ivec2 LandTile::Spot() const
-{
-    return firstCell / cellsPerSide;
-}
-
 LandTile::Vertex LandTile::VertexAt(glm::ivec2 point) const
 {
     const Vec2 place = glm::min(Vec2(firstCell + point) * land->Grid().spacing, land->Size());
@@ -95,34 +121,17 @@ LandTile::Surface LandTile::Land(int step) const
             surface.vertices.push_back(vertex);
         }
     }
-    const glm::ivec2 origin(-1);
-    const int blocks = std::max(cells / cellsPerBlock, 1);
-    for (int z = 0; z < blocks; ++z) {
-        for (int x = 0; x < blocks; ++x) {
-            const glm::ivec2 first = glm::ivec2(x, z) * cells / blocks;
-            surface.blocks.push_back(AddCells(surface, first, (glm::ivec2(x, z) + 1) * cells / blocks, origin, rowLength));
-        }
-    }
-    surface.hems[West] = AddCells(surface, {-1, 0}, {0, cells}, origin, rowLength);
-    surface.hems[East] = AddCells(surface, {cells, 0}, {cells + 1, cells}, origin, rowLength);
-    surface.hems[South] = AddCells(surface, {0, -1}, {cells, 0}, origin, rowLength);
-    surface.hems[North] = AddCells(surface, {0, cells}, {cells, cells + 1}, origin, rowLength);
+    AddBlocks(surface, cells, {glm::ivec2(-1), rowLength}, true);
     return surface;
 }
 
-void LandTile::Surface::AddShown(const Viewpoint& view, Vec3 origin, std::array<bool, 4> hemmed,
-                                 std::vector<std::uint32_t>& shown) const
+void LandTile::Surface::AddShown(const Viewpoint& view, Vec3 origin, std::vector<std::uint32_t>& shown) const
 {
-    const auto add = [&](const Piece& piece) {
-        if (view.SeesBox(origin + piece.low, origin + piece.high)) {
-            const auto first = indices.begin() + piece.firstIndex;
-            shown.insert(shown.end(), first, first + piece.indexCount);
+    for (const Piece& block : blocks) {
+        if (view.SeesBox(origin + block.low, origin + block.high)) {
+            const auto first = indices.begin() + block.firstIndex;
+            shown.insert(shown.end(), first, first + block.indexCount);
         }
-    };
-    std::ranges::for_each(blocks, add);
-    for (std::size_t side = 0; side < hems.size(); ++side) {
-        if (hemmed[side])
-            add(hems[side]);
     }
 }
 
@@ -135,11 +144,11 @@ LandTile::Surface LandTile::Water() const
         vertex.position.y += vertex.depth;
         surface.vertices.push_back(vertex);
     }
-    for (int cell = 0; cell < cellsPerSide * cellsPerSide; ++cell) {
-        const int corner = cell + cell / cellsPerSide;
-        const auto isWet = [&](int offset) { return surface.vertices[corner + offset].depth > 0; };
-        if (isWet(0) || isWet(1) || isWet(rowLength) || isWet(rowLength + 1))
-            AddCell(surface, corner, rowLength);
-    }
+    const auto isWet = [&](std::uint32_t corner) {
+        return std::ranges::any_of(std::array{corner, corner + 1, corner + rowLength, corner + rowLength + 1},
+                                   [&](std::uint32_t point) { return surface.vertices[point].depth > 0; });
+    };
+    AddBlocks(surface, cellsPerSide, {glm::ivec2(0), rowLength, isWet}, false);
+    std::erase_if(surface.blocks, [](const Piece& block) { return block.indexCount == 0; });
     return surface.indices.empty() ? Surface() : surface;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/scene/math.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,26 +25,20 @@ public:
         Vec3 low{0};
         Vec3 high{0};
     };
-    enum Side { West, East, South, North };
     struct Surface {
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
-        /// The ground in square blocks; then, on each side, the hem that hangs below its edge.
+        /// Square blocks of it, which the view tests on their own.
         std::vector<Piece> blocks;
-        std::array<Piece, 4> hems;
 
-        /// Adds the indices of the blocks that may show in the view and of the hems on the sides asked for, with the
-        /// land's corner at `origin`.
-        void AddShown(const Viewpoint& view, Vec3 origin, std::array<bool, 4> hemmed,
-                      std::vector<std::uint32_t>& shown) const;
+        /// Adds the indices of the blocks that may show in the view, with the land's corner at `origin`.
+        void AddShown(const Viewpoint& view, Vec3 origin, std::vector<std::uint32_t>& shown) const;
     };
 
     static std::vector<LandTile> Cut(const Landscape& land);
-    /// How many tiles a row of them holds, west to east.
-    static int Across(const Landscape& land);
 
-    /// The ground through every `step`th point of the grid. Where a neighbour is drawn through other points their
-    /// edges part a little, and the hem on that side hides the gap.
+    /// The ground through every `step`th point of the grid, with a hem that hides the gaps to coarser neighbours.
+    /// A block at the edge takes the hem along its side.
     Surface Land(int step) const;
     /// Empty on dry land.
     Surface Water() const;
@@ -53,8 +46,6 @@ public:
     /// The corners of a box around it.
     Vec3 low{0};
     Vec3 high{0};
-    /// Its column and row among the tiles.
-    glm::ivec2 Spot() const;
 
 private:
     LandTile(const Landscape& land, glm::ivec2 firstCell);
