@@ -167,7 +167,7 @@ void TerrainPass::DrawLand(const Viewpoint& view, float viewDistance)
         land->parts.AddShown(view, terrain->Position(), shown);
         return *land;
     };
-    DrawParts(Visible(view, viewDistance), add, [&](float distance) -> const ShaderProgram& {
+    DrawParts(landStream, Visible(view, viewDistance), add, [&](float distance) -> const ShaderProgram& {
         return distance < fineWithin ? nearLand : farLand;
     });
 }
@@ -186,7 +186,7 @@ void TerrainPass::DrawWater(const Viewpoint& view, float viewDistance)
         tile.water->parts.AddShown(view, terrain->Position(), shown);
         return *tile.water;
     };
-    DrawParts(Visible(view, viewDistance), add, [&](float) -> const ShaderProgram& { return water; });
+    DrawParts(waterStream, Visible(view, viewDistance), add, [&](float) -> const ShaderProgram& { return water; });
 }
 
 TerrainPass::Surface TerrainPass::Surface::Of(LandTile::Surface parts)
@@ -194,7 +194,7 @@ TerrainPass::Surface TerrainPass::Surface::Of(LandTile::Surface parts)
     return {GpuMesh({3, 3, 1}, std::exchange(parts.vertices, {}), {}), std::move(parts)};
 }
 
-void TerrainPass::DrawParts(const std::vector<std::pair<float, Tile*>>& visible,
+void TerrainPass::DrawParts(IndexStream& stream, const std::vector<std::pair<float, Tile*>>& visible,
                             const std::function<const Surface&(float distance, Tile& tile)>& add,
                             const std::function<const ShaderProgram&(float distance)>& programAt)
 {
@@ -205,13 +205,13 @@ void TerrainPass::DrawParts(const std::vector<std::pair<float, Tile*>>& visible,
         const Surface& surface = add(distance, *tile);
         ends.emplace_back(&surface, shown.size());
     }
-    shownStream.Fill(shown);
+    stream.Fill(shown);
     std::size_t first = 0;
     for (std::size_t drawn = 0; drawn < visible.size(); ++drawn) {
         const auto& [surface, end] = ends[drawn];
         if (end > first) {
             Use(programAt(visible[drawn].first));
-            shownStream.Draw(surface->mesh, first, end - first);
+            stream.Draw(surface->mesh, first, end - first);
         }
         first = end;
     }

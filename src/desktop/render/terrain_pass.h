@@ -44,8 +44,8 @@ private:
     /// With their distances, the nearest first.
     std::vector<std::pair<float, Tile*>> Visible(const Viewpoint& view, float viewDistance);
     /// Draws the indices that `add` puts in `shown` for each tile at its distance, of the surface that it gives, with
-    /// the program for that distance.
-    void DrawParts(const std::vector<std::pair<float, Tile*>>& visible,
+    /// the program for that distance. They go to the driver through `stream`.
+    void DrawParts(IndexStream& stream, const std::vector<std::pair<float, Tile*>>& visible,
                    const std::function<const Surface&(float distance, Tile& tile)>& add,
                    const std::function<const ShaderProgram&(float distance)>& programAt);
     void Use(const ShaderProgram& program) const;
@@ -53,9 +53,11 @@ private:
     Ref<Terrain> terrain;
     GroundPicture picture;
     std::vector<Tile> tiles;
-    /// The indices of what is drawn, tile after tile.
+    /// The indices of what is drawn, tile after tile. Ground and water go through streams of their own, since the
+    /// software driver would finish the ground's pictures before it let the water's indices replace the ground's.
     std::vector<std::uint32_t> shown;
-    IndexStream shownStream;
+    IndexStream landStream;
+    IndexStream waterStream;
     Texture ground;
     const Texture& strokes;
     Texture ripples;
