@@ -4,8 +4,11 @@
 #include "engine/graphics/terrain/grass_patch.h"
 #include "engine/graphics/terrain/terrain.h"
 #include "engine/graphics/viewpoint.h"
+#include "engine/system/parallel.h"
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 
 namespace {
 
@@ -91,8 +94,10 @@ void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const Ground
     // All that is drawn goes to the driver at once; the patches then draw their parts of it.
     std::vector<std::pair<const Patch*, std::size_t>> drawn;
     shown.clear();
-    for (const auto& [distance, square] : VisibleSquares(view, terrain)) {
-        const Patch& patch = PatchAt(square, terrain, ground);
+    const std::vector<std::pair<float, glm::ivec2>> squares = VisibleSquares(view, terrain);
+    Grow(squares, terrain, ground);
+    for (const auto& [distance, square] : squares) {
+        const Patch& patch = patches.at({square.x, square.y});
         patch.grown.AddShown(view, terrain.Position(), shown);
         drawn.emplace_back(&patch, shown.size());
     }
@@ -104,12 +109,20 @@ void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const Ground
     }
 }
 
-const GrassPass::Patch& GrassPass::PatchAt(glm::ivec2 square, const Terrain& terrain, const GroundPicture& ground)
+void GrassPass::Grow(const std::vector<std::pair<float, glm::ivec2>>& squares, const Terrain& terrain,
+                     const GroundPicture& ground)
 {
-    const std::pair key(square.x, square.y);
-    if (const auto found = patches.find(key); found != patches.end())
-        return found->second;
-    GrassPatch grown(terrain.Land(), ground, square, grownDensity);
-    GpuMesh mesh({3, 3, 3, 1}, std::exchange(grown.vertices, {}), {});
-    return patches.emplace(key, Patch{std::move(mesh), std::move(grown)}).first->second;
+    std::vector<glm::ivec2> missing;
+    for (const glm::ivec2& square : squares | std::views::values) {
+        if (!patches.contains({square.x, square.y}))
+            missing.push_back(square);
+    }
+    // Sowing a patch takes long enough that a turn of the camera, which brings several into view, would lose frames.
+    std::vector<std::optional<GrassPatch>> grown(missing.size());
+    OnAllCores(static_cast<int>(missing.size()),
+               [&](int index) { grown[index].emplace(terrain.Land(), ground, missing[index], grownDensity); });
+    for (std::size_t index = 0; index < missing.size(); ++index) {
+        GpuMesh mesh({3, 3, 3, 1}, std::exchange(grown[index]->vertices, {}), {});
+        patches.emplace(std::pair(missing[index].x, missing[index].y), Patch{std::move(mesh), std::move(*grown[index])});
+    }
 }

@@ -4,6 +4,7 @@
 #include "engine/graphics/terrain/grass_patch.h"
 
 #include <map>
+#include <vector>
 
 class GroundPicture;
 class Terrain;
@@ -24,7 +25,9 @@ private:
         GrassPatch grown;
     };
 
-    const Patch& PatchAt(glm::ivec2 square, const Terrain& terrain, const GroundPicture& ground);
+    /// Sows the patches on those squares that have none yet.
+    void Grow(const std::vector<std::pair<float, glm::ivec2>>& squares, const Terrain& terrain,
+              const GroundPicture& ground);
 
     ShaderProgram program;
     std::map<std::pair<int, int>, Patch> patches;
