@@ -183,7 +183,7 @@ Eye: {at: [150, 9, 10], Camera: {}, Lighting: {background: "#0000FF", fog: false
     options.width = 640;
     options.height = 360;
     options.files.emplace("terrain/hills.yaml",
-                               "hills: {size: 300, paints: {grey: {color: '#808080'}}, features: [{bumps: 2, scale: 5}]}");
+                          "hills: {size: 300, paints: {grey: {color: '#808080'}}, features: [{bumps: 2, scale: 5}]}");
     TestGame game(options);
     const Bitmap picture = game.GetDisplay().Capture();
     // Below this row lies only land nearer than the land's far edge.

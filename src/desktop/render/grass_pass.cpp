@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
 namespace {
 
@@ -113,7 +112,7 @@ void GrassPass::Grow(const std::vector<std::pair<float, glm::ivec2>>& squares, c
                      const GroundPicture& ground)
 {
     std::vector<glm::ivec2> missing;
-    for (const glm::ivec2& square : squares | std::views::values) {
+    for (const auto& [distance, square] : squares) {
         if (!patches.contains({square.x, square.y}))
             missing.push_back(square);
     }
@@ -123,6 +122,7 @@ void GrassPass::Grow(const std::vector<std::pair<float, glm::ivec2>>& squares, c
                [&](int index) { grown[index].emplace(terrain.Land(), ground, missing[index], grownDensity); });
     for (std::size_t index = 0; index < missing.size(); ++index) {
         GpuMesh mesh({3, 3, 3, 1}, std::exchange(grown[index]->vertices, {}), {});
-        patches.emplace(std::pair(missing[index].x, missing[index].y), Patch{std::move(mesh), std::move(*grown[index])});
+        patches.emplace(std::pair(missing[index].x, missing[index].y),
+                        Patch{std::move(mesh), std::move(*grown[index])});
     }
 }

@@ -104,7 +104,6 @@ ShaderProgram TileProgram(const char* vertexShader, const char* fragmentShader)
     return {Atmosphere::shaderSource + tileVertex + vertexShader, fragmentShader};
 }
 
-
 } // namespace
 
 TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Texture& strokes)
@@ -167,9 +166,8 @@ void TerrainPass::DrawLand(const Viewpoint& view, float viewDistance)
         land->parts.AddShown(view, terrain->Position(), shown);
         return *land;
     };
-    DrawParts(landStream, Visible(view, viewDistance), add, [&](float distance) -> const ShaderProgram& {
-        return distance < fineWithin ? nearLand : farLand;
-    });
+    DrawParts(landStream, Visible(view, viewDistance), add,
+              [&](float distance) -> const ShaderProgram& { return distance < fineWithin ? nearLand : farLand; });
 }
 
 void TerrainPass::DrawWater(const Viewpoint& view, float viewDistance)

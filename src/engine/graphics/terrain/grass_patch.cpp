@@ -94,10 +94,10 @@ void GrassPatch::Sow(const Landscape& land, const GroundPicture& ground, Vec2 pl
     const Vec3 light = ground.LightAt(place);
     const Vec3 soil = ground.ColorAt(place);
     const TuftLook tuft{{place.x, land.HeightAt(place) - 0.05f, place.y},
-                    paint.grassHeight * Lerp(0.45f, 1.1f, lushness) * chance.Range(0.8f, 1.2f),
-                    soil * Vec3(0.78f, 0.86f, 0.82f),
-                    glm::mix(soil, paint.grassTips.Rgb() * light, chance.Range(0.55f, 1.0f)),
-                    rank};
+                        paint.grassHeight * Lerp(0.45f, 1.1f, lushness) * chance.Range(0.8f, 1.2f),
+                        soil * Vec3(0.78f, 0.86f, 0.82f),
+                        glm::mix(soil, paint.grassTips.Rgb() * light, chance.Range(0.55f, 1.0f)),
+                        rank};
     const float yaw = chance.Range(0.0f, 360.0f);
     for (int blade = 0; blade < bladesPerTuft; ++blade)
         AddBlade(tuft, yaw + blade * 360.0f / bladesPerTuft);

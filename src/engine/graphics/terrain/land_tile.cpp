@@ -56,7 +56,8 @@ void AddBlocks(LandTile::Surface& surface, int cells, const Rows& rows, bool isH
         for (int x = 0; x < blocks; ++x) {
             const glm::ivec2 first = glm::ivec2(x, z) * cells / blocks;
             const glm::ivec2 end = (glm::ivec2(x, z) + 1) * cells / blocks;
-            const Vec3 someCorner = surface.vertices[(first.y - rows.origin.y) * rows.rowLength + first.x - rows.origin.x].position;
+            const Vec3 someCorner =
+                surface.vertices[(first.y - rows.origin.y) * rows.rowLength + first.x - rows.origin.x].position;
             LandTile::Piece& block = surface.blocks.emplace_back(
                 LandTile::Piece{static_cast<std::uint32_t>(surface.indices.size()), 0, someCorner, someCorner});
             AddCells(surface, block, first, end, rows);
