@@ -4,10 +4,8 @@
 #include "engine/graphics/terrain/grass_patch.h"
 #include "engine/graphics/terrain/terrain.h"
 #include "engine/graphics/viewpoint.h"
-#include "engine/system/parallel.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -93,10 +91,8 @@ void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const Ground
     // All that is drawn goes to the driver at once; the patches then draw their parts of it.
     std::vector<std::pair<const Patch*, std::size_t>> drawn;
     shown.clear();
-    const std::vector<std::pair<float, glm::ivec2>> squares = VisibleSquares(view, terrain);
-    Grow(squares, terrain, ground);
-    for (const auto& [distance, square] : squares) {
-        const Patch& patch = patches.at({square.x, square.y});
+    for (const auto& [distance, square] : VisibleSquares(view, terrain)) {
+        const Patch& patch = PatchAt(square, terrain, ground);
         patch.grown.AddShown(view, terrain.Position(), shown);
         drawn.emplace_back(&patch, shown.size());
     }
@@ -108,21 +104,12 @@ void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const Ground
     }
 }
 
-void GrassPass::Grow(const std::vector<std::pair<float, glm::ivec2>>& squares, const Terrain& terrain,
-                     const GroundPicture& ground)
+const GrassPass::Patch& GrassPass::PatchAt(glm::ivec2 square, const Terrain& terrain, const GroundPicture& ground)
 {
-    std::vector<glm::ivec2> missing;
-    for (const auto& [distance, square] : squares) {
-        if (!patches.contains({square.x, square.y}))
-            missing.push_back(square);
-    }
-    // Sowing a patch takes long enough that a turn of the camera, which brings several into view, would lose frames.
-    std::vector<std::optional<GrassPatch>> grown(missing.size());
-    OnAllCores(static_cast<int>(missing.size()),
-               [&](int index) { grown[index].emplace(terrain.Land(), ground, missing[index], grownDensity); });
-    for (std::size_t index = 0; index < missing.size(); ++index) {
-        GpuMesh mesh({3, 3, 3, 1}, std::exchange(grown[index]->vertices, {}), {});
-        patches.emplace(std::pair(missing[index].x, missing[index].y),
-                        Patch{std::move(mesh), std::move(*grown[index])});
-    }
+    const std::pair key(square.x, square.y);
+    if (const auto found = patches.find(key); found != patches.end())
+        return found->second;
+    GrassPatch grown(terrain.Land(), ground, square, grownDensity);
+    GpuMesh mesh({3, 3, 3, 1}, std::exchange(grown.vertices, {}), {});
+    return patches.emplace(key, Patch{std::move(mesh), std::move(grown)}).first->second;
 }

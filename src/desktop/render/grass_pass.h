@@ -4,7 +4,6 @@
 #include "engine/graphics/terrain/grass_patch.h"
 
 #include <map>
-#include <vector>
 
 class GroundPicture;
 class Terrain;
@@ -25,9 +24,7 @@ private:
         GrassPatch grown;
     };
 
-    /// Sows the patches on those squares that have none yet.
-    void Grow(const std::vector<std::pair<float, glm::ivec2>>& squares, const Terrain& terrain,
-              const GroundPicture& ground);
+    const Patch& PatchAt(glm::ivec2 square, const Terrain& terrain, const GroundPicture& ground);
 
     ShaderProgram program;
     std::map<std::pair<int, int>, Patch> patches;
