@@ -174,6 +174,27 @@ TEST(Renderer, GrassFollowsTheTerrainsDensity)
     EXPECT_NEAR((trianglesAt(0.5f) - bare) / (trianglesAt(0.1f) - bare), 5, 1);
 }
 
+TEST(Renderer, NoGapOpensWhereTheLandIsDrawnMoreCoarsely)
+{
+    // Small hills, which the coarser grids further off follow only roughly, seen across them against blue.
+    Driver::Options options = Studio(R"(
+Land: {Terrain: {landscape: hills}}
+Eye: {at: [150, 9, 10], Camera: {}, Lighting: {background: "#0000FF", fog: false}})");
+    options.width = 640;
+    options.height = 360;
+    options.files.emplace("terrain/hills.yaml",
+                          "hills: {size: 300, paints: {grey: {color: '#808080'}}, features: [{bumps: 2, scale: 5}]}");
+    TestGame game(options);
+    const Bitmap picture = game.GetDisplay().Capture();
+    // Below this row lies only land nearer than the land's far edge.
+    int gaps = 0;
+    for (int y = options.height / 2 + 30; y < options.height; ++y) {
+        for (int x = 0; x < options.width; ++x)
+            gaps += ColorAt(picture, x, y).b > 0.9f && ColorAt(picture, x, y).r < 0.1f ? 1 : 0;
+    }
+    EXPECT_EQ(gaps, 0);
+}
+
 TEST(Renderer, APortraitFillsItsPictureAndLeavesTheRestClear)
 {
     TestGame game(Studio("{}"));

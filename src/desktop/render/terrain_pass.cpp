@@ -104,11 +104,6 @@ ShaderProgram TileProgram(const char* vertexShader, const char* fragmentShader)
     return {Atmosphere::shaderSource + tileVertex + vertexShader, fragmentShader};
 }
 
-GpuMesh Upload(const LandTile::Surface& surface)
-{
-    return {{3, 3, 1}, surface.vertices, surface.indices};
-}
-
 } // namespace
 
 TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Texture& strokes)
@@ -134,7 +129,8 @@ TerrainPass::TerrainPass(Terrain& terrain, const LightSettings& light, const Tex
 
 void TerrainPass::Rehearse() const
 {
-    const GpuMesh speck = Upload({{LandTile::Vertex()}, {0, 0, 0}});
+    const std::vector<std::uint32_t> corners{0, 0, 0};
+    const GpuMesh speck({3, 3, 1}, std::vector{LandTile::Vertex()}, corners);
     SetSurfacing(Surfacing::Solid);
     ground.Bind(0);
     strokes.Bind(1);
@@ -162,14 +158,16 @@ void TerrainPass::DrawLand(const Viewpoint& view, float viewDistance)
         unshaded.emplace(GroundPicture::Unshaded(*terrain));
     (unshaded ? *unshaded : ground).Bind(0);
     strokes.Bind(1);
-    for (const auto& [distance, tile] : Visible(view, viewDistance)) {
+    const auto add = [&](float distance, Tile& tile) -> const Surface& {
         const int coarseness = distance < fineWithin ? 0 : distance < mediumWithin || view.isMap ? 1 : 2;
-        std::optional<GpuMesh>& mesh = tile->lands[coarseness];
-        if (!mesh)
-            mesh = Upload(tile->shape.Land(1 << coarseness));
-        Use(distance < fineWithin ? nearLand : farLand);
-        mesh->Draw();
-    }
+        std::optional<Surface>& land = tile.lands[coarseness];
+        if (!land)
+            land.emplace(Surface::Of(tile.shape.Land(1 << coarseness)));
+        land->parts.AddShown(view, terrain->Position(), shown);
+        return *land;
+    };
+    DrawParts(landStream, Visible(view, viewDistance), add,
+              [&](float distance) -> const ShaderProgram& { return distance < fineWithin ? nearLand : farLand; });
 }
 
 void TerrainPass::DrawWater(const Viewpoint& view, float viewDistance)
@@ -180,10 +178,40 @@ void TerrainPass::DrawWater(const Viewpoint& view, float viewDistance)
     water.Set("shallow", terrain->Water().shallow.Rgba());
     water.Set("deep", terrain->Water().deep.Rgba());
     water.Set("flow", Vec4(terrain->Water().flow));
-    for (const auto& [distance, tile] : Visible(view, viewDistance)) {
-        if (!tile->water)
-            tile->water = Upload(tile->shape.Water());
-        tile->water->Draw();
+    const auto add = [&](float, Tile& tile) -> const Surface& {
+        if (!tile.water)
+            tile.water.emplace(Surface::Of(tile.shape.Water()));
+        tile.water->parts.AddShown(view, terrain->Position(), shown);
+        return *tile.water;
+    };
+    DrawParts(waterStream, Visible(view, viewDistance), add, [&](float) -> const ShaderProgram& { return water; });
+}
+
+TerrainPass::Surface TerrainPass::Surface::Of(LandTile::Surface parts)
+{
+    return {GpuMesh({3, 3, 1}, std::exchange(parts.vertices, {}), {}), std::move(parts)};
+}
+
+void TerrainPass::DrawParts(IndexStream& stream, const std::vector<std::pair<float, Tile*>>& visible,
+                            const std::function<const Surface&(float distance, Tile& tile)>& add,
+                            const std::function<const ShaderProgram&(float distance)>& programAt)
+{
+    // All that is drawn goes to the driver at once; the tiles then draw their parts of it.
+    shown.clear();
+    std::vector<std::pair<const Surface*, std::size_t>> ends;
+    for (const auto& [distance, tile] : visible) {
+        const Surface& surface = add(distance, *tile);
+        ends.emplace_back(&surface, shown.size());
+    }
+    stream.Fill(shown);
+    std::size_t first = 0;
+    for (std::size_t drawn = 0; drawn < visible.size(); ++drawn) {
+        const auto& [surface, end] = ends[drawn];
+        if (end > first) {
+            Use(programAt(visible[drawn].first));
+            stream.Draw(surface->mesh, first, end - first);
+        }
+        first = end;
     }
 }
 

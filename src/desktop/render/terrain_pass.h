@@ -6,6 +6,7 @@
 #include "engine/scene/ref.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class Viewpoint;
@@ -25,20 +26,38 @@ public:
     void DrawWater(const Viewpoint& view, float viewDistance);
 
 private:
+    /// The ground at one coarseness, or the water, whose vertices the graphics driver keeps.
+    struct Surface {
+        /// Hands the vertices to the driver.
+        static Surface Of(LandTile::Surface parts);
+
+        GpuMesh mesh;
+        LandTile::Surface parts;
+    };
     /// Its meshes are made when first seen.
     struct Tile {
         LandTile shape;
-        std::array<std::optional<GpuMesh>, 3> lands;
-        std::optional<GpuMesh> water;
+        std::array<std::optional<Surface>, 3> lands;
+        std::optional<Surface> water;
     };
 
     /// With their distances, the nearest first.
     std::vector<std::pair<float, Tile*>> Visible(const Viewpoint& view, float viewDistance);
+    /// Draws the indices that `add` puts in `shown` for each tile at its distance, of the surface that it gives, with
+    /// the program for that distance. They go to the driver through `stream`.
+    void DrawParts(IndexStream& stream, const std::vector<std::pair<float, Tile*>>& visible,
+                   const std::function<const Surface&(float distance, Tile& tile)>& add,
+                   const std::function<const ShaderProgram&(float distance)>& programAt);
     void Use(const ShaderProgram& program) const;
 
     Ref<Terrain> terrain;
     GroundPicture picture;
     std::vector<Tile> tiles;
+    /// The indices of what is drawn, tile after tile. Ground and water go through streams of their own, since the
+    /// software driver would finish the ground's pictures before it let the water's indices replace the ground's.
+    std::vector<std::uint32_t> shown;
+    IndexStream landStream;
+    IndexStream waterStream;
     Texture ground;
     const Texture& strokes;
     Texture ripples;

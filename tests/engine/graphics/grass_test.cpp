@@ -58,11 +58,11 @@ TEST(Grass, EveryTuftThatCanShowIsDrawnAndLittleElse)
         /// The share of all triangles that may be drawn beyond those that can show.
         float mostSpare;
     } cases[] = {
-        {"from within, looking along", {118, height(118, 13) + 1, 13}, {118, height(118, 30), 30}, 0.45f},
-        {"from close by, looking across a corner", {110, height(110, 10) + 1, 10}, {140, 4, 22}, 0.25f},
-        {"from 30 units off", {118, height(118, 18) + 3, -12}, {118, 5, 18}, 0.08f},
-        {"from the edge of sight", {118, 8, 70}, {118, 5, 18}, 0.06f},
-        {"from above", {118, 40, 18.5f}, {118, 5, 18}, 0.06f},
+        {"from within, looking along", {118, height(118, 13) + 1, 13}, {118, height(118, 30), 30}, 0.3f},
+        {"from close by, looking across a corner", {110, height(110, 10) + 1, 10}, {140, 4, 22}, 0.15f},
+        {"from 30 units off", {118, height(118, 18) + 3, -12}, {118, 5, 18}, 0.01f},
+        {"from the edge of sight", {118, 8, 70}, {118, 5, 18}, 0.01f},
+        {"from above", {118, 40, 18.5f}, {118, 5, 18}, 0.01f},
         {"looking away", {118, height(118, 10) + 1, 10}, {118, 5, -20}, 0},
         {"beyond sight", {118, 8, 90}, {118, 5, 18}, 0},
     };

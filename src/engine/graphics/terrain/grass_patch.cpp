@@ -48,17 +48,38 @@ float GrassPatch::ShareStandingAt(float distance)
     return nearness * nearness;
 }
 
+bool GrassPatch::Stands(float rank, float distance)
+{
+    // The shader works this out in its own way, which may differ in the last bit: what is left out would be
+    // thousandths of its size.
+    constexpr float allowance = 1e-3f;
+    const float nearness = Clamp01((grassWithin - distance) / (grassWithin - thickWithin));
+    return nearness * nearness > (rank + 0.01f) * (1 - allowance) && distance > 1 - allowance;
+}
+
 void GrassPatch::AddShown(const Viewpoint& view, Vec3 origin, std::vector<std::uint32_t>& shown) const
 {
     for (const Cell& cell : cells) {
         const Vec3 nearest = glm::clamp(view.eye, origin + cell.roots.min, origin + cell.roots.max);
         const float share = ShareStandingAt(Distance(view.eye, nearest));
-        const auto standing =
-            static_cast<std::size_t>(std::ranges::lower_bound(cell.ranks, share) - cell.ranks.begin());
-        if (standing > 0 && view.SeesBox(origin + cell.reach.min, origin + cell.reach.max)) {
-            const auto first = indices.begin() + static_cast<std::ptrdiff_t>(cell.firstIndex);
-            shown.insert(shown.end(), first, first + static_cast<std::ptrdiff_t>(cell.indicesUpTo[standing - 1]));
+        const auto standing = static_cast<std::size_t>(
+            std::ranges::lower_bound(cell.tufts, share, {}, &Cell::Tuft::rank) - cell.tufts.begin());
+        if (standing == 0 || !view.SeesBox(origin + cell.reach.min, origin + cell.reach.max))
+            continue;
+        // Of those, the tufts further off than the nearest may have sunk away already, those right by the eye have
+        // ducked, and those by the cell's edge may be out of sight. The others lie in runs.
+        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(cell.firstIndex);
+        std::uint32_t runStart = 0, start = 0;
+        for (std::size_t index = 0; index < standing; ++index) {
+            const Cell::Tuft& tuft = cell.tufts[index];
+            const Vec3 root = origin + tuft.root;
+            if (!Stands(tuft.rank, Distance(view.eye, root)) || !view.Sees(root, tuft.reach)) {
+                shown.insert(shown.end(), first + runStart, first + start);
+                runStart = tuft.indicesUpTo;
+            }
+            start = tuft.indicesUpTo;
         }
+        shown.insert(shown.end(), first + runStart, first + start);
     }
 }
 
@@ -72,11 +93,11 @@ void GrassPatch::Sow(const Landscape& land, const GroundPicture& ground, Vec2 pl
 
     const Vec3 light = ground.LightAt(place);
     const Vec3 soil = ground.ColorAt(place);
-    const Tuft tuft{{place.x, land.HeightAt(place) - 0.05f, place.y},
-                    paint.grassHeight * Lerp(0.45f, 1.1f, lushness) * chance.Range(0.8f, 1.2f),
-                    soil * Vec3(0.78f, 0.86f, 0.82f),
-                    glm::mix(soil, paint.grassTips.Rgb() * light, chance.Range(0.55f, 1.0f)),
-                    rank};
+    const TuftLook tuft{{place.x, land.HeightAt(place) - 0.05f, place.y},
+                        paint.grassHeight * Lerp(0.45f, 1.1f, lushness) * chance.Range(0.8f, 1.2f),
+                        soil * Vec3(0.78f, 0.86f, 0.82f),
+                        glm::mix(soil, paint.grassTips.Rgb() * light, chance.Range(0.55f, 1.0f)),
+                        rank};
     const float yaw = chance.Range(0.0f, 360.0f);
     for (int blade = 0; blade < bladesPerTuft; ++blade)
         AddBlade(tuft, yaw + blade * 360.0f / bladesPerTuft);
@@ -90,7 +111,7 @@ void GrassPatch::Sow(const Landscape& land, const GroundPicture& ground, Vec2 pl
     }
 }
 
-void GrassPatch::AddBlade(const Tuft& tuft, float yaw)
+void GrassPatch::AddBlade(const TuftLook& tuft, float yaw)
 {
     const Quat facing = AngleAxis(yaw + chance.Range(-35.0f, 35.0f), worldUp);
     const float height = tuft.height * chance.Range(0.6f, 1.1f);
@@ -105,7 +126,7 @@ void GrassPatch::AddBlade(const Tuft& tuft, float yaw)
     Join(4, {0, 1, 2, 1, 2, 3});
 }
 
-void GrassPatch::AddBlossom(const Tuft& tuft, Vec3 petals, Vec3 heart)
+void GrassPatch::AddBlossom(const TuftLook& tuft, Vec3 petals, Vec3 heart)
 {
     constexpr int petalCount = 5;
     const Quat nod = Euler({chance.Range(20.0f, 50.0f), chance.Range(0.0f, 360.0f), 0});
@@ -162,19 +183,22 @@ void GrassPatch::SortIntoCells(glm::ivec2 square, const std::vector<std::size_t>
         const Vec3 someRoot = vertices[indices[tufts.front().first]].root;
         cell.roots = cell.reach = {someRoot, someRoot};
         for (const auto& [first, end] : tufts) {
+            Cell::Tuft& tuft = cell.tufts.emplace_back();
+            tuft.rank = vertices[indices[first]].rank;
+            tuft.root = vertices[indices[first]].root;
             for (std::size_t index = first; index < end; ++index) {
                 const Vertex& vertex = vertices[indices[index]];
                 const float height = std::abs(vertex.reach.y);
                 const float lean = height * (swayPerHeight * strongestWind * height + trodden);
                 const Vec3 room(lean, 0, lean);
+                tuft.reach = std::max(tuft.reach, glm::length(vertex.reach) + lean);
                 cell.roots = {glm::min(cell.roots.min, vertex.root), glm::max(cell.roots.max, vertex.root)};
                 // A blade sinks towards its root, so the root bounds it too.
                 cell.reach = {glm::min(cell.reach.min, glm::min(vertex.root, vertex.root + vertex.reach - room)),
                               glm::max(cell.reach.max, glm::max(vertex.root, vertex.root + vertex.reach + room))};
                 sorted.push_back(indices[index]);
             }
-            cell.ranks.push_back(vertices[indices[first]].rank);
-            cell.indicesUpTo.push_back(sorted.size() - cell.firstIndex);
+            tuft.indicesUpTo = static_cast<std::uint32_t>(sorted.size() - cell.firstIndex);
         }
     }
     indices = std::move(sorted);

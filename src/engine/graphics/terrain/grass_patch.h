@@ -37,18 +37,27 @@ public:
 
     /// Part of the square, whose tufts lie together in the indices in their order of rank.
     struct Cell {
+        struct Tuft {
+            float rank = 0;
+            Vec3 root{0};
+            /// How far from the root its blades can reach, swaying or trodden down.
+            float reach = 0;
+            /// How many of the cell's indices belong to it and those before it.
+            std::uint32_t indicesUpTo = 0;
+        };
+
         /// Around the roots of its tufts, from which their distance is measured.
         MeshBounds roots;
-        /// Around all that its blades can reach, swaying or trodden down.
+        /// Around all that its blades can reach.
         MeshBounds reach;
         std::size_t firstIndex = 0;
-        /// The rank of each tuft, and how many of the cell's indices belong to it and those before it.
-        std::vector<float> ranks;
-        std::vector<std::size_t> indicesUpTo;
+        std::vector<Tuft> tufts;
     };
 
     /// The share of the tufts, by rank, that stand at a distance; the rest have sunk away.
     static float ShareStandingAt(float distance);
+    /// Whether the grass shader leaves a tuft of this rank, at this distance from the eye, any of its size.
+    static bool Stands(float rank, float distance);
 
     GrassPatch(const Landscape& land, const GroundPicture& ground, glm::ivec2 square, float density);
 
@@ -61,7 +70,7 @@ public:
 
 private:
     /// What the blades of one tuft share.
-    struct Tuft {
+    struct TuftLook {
         Vec3 root;
         float height;
         Vec3 footColor;
@@ -70,9 +79,9 @@ private:
     };
 
     void Sow(const Landscape& land, const GroundPicture& ground, Vec2 place, float rank);
-    void AddBlade(const Tuft& tuft, float yaw);
-    void AddBlossom(const Tuft& tuft, Vec3 petals, Vec3 heart);
-    void Add(const Tuft& tuft, Vec3 reach, Vec3 color) { vertices.push_back({tuft.root, reach, color, tuft.rank}); }
+    void AddBlade(const TuftLook& tuft, float yaw);
+    void AddBlossom(const TuftLook& tuft, Vec3 petals, Vec3 heart);
+    void Add(const TuftLook& tuft, Vec3 reach, Vec3 color) { vertices.push_back({tuft.root, reach, color, tuft.rank}); }
     /// Triangles among the last `count` vertices, which are numbered from 0.
     void Join(std::uint32_t count, std::initializer_list<std::uint32_t> corners);
     /// Puts the indices of each cell's tufts together, and measures the cells.
