@@ -121,7 +121,8 @@ TEST(LandTile, EveryBlockOfGroundOrWaterThatCanShowIsDrawnAndLittleElse)
 {
     const TestGame game(Bumps());
     const Terrain& terrain = *Terrain::Active();
-    const LandTile& tile = LandTile::Cut(terrain.Land()).at(0);
+    const std::vector<LandTile> tiles = LandTile::Cut(terrain.Land());
+    const LandTile& tile = tiles.at(0);
     const auto eyeAt = [&](float x, float z, float above) { return Vec3(x, terrain.HeightAt(x, z) + above, z); };
     const struct {
         const char* what;
