@@ -207,19 +207,31 @@ void GpuMesh::DrawVertices(GLenum mode, int count) const
     DrawCount::Current().Add(mode == GL_TRIANGLES ? count / 3 : 0);
 }
 
-void IndexStream::Fill(std::span<const std::uint32_t> indices)
+void IndexRuns::EndRun(const GpuMesh& mesh)
+{
+    ends.emplace_back(&mesh, shown.size());
+}
+
+void IndexRuns::Draw(const std::function<void(std::size_t run)>& beforeRun)
 {
     glBindVertexArray(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(std::uint32_t)), shown.data(),
                  GL_STREAM_DRAW);
-}
-
-void IndexStream::Draw(const GpuMesh& mesh, std::size_t first, std::size_t count) const
-{
-    mesh.Bind();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
-    mesh.DrawPart(static_cast<int>(first), static_cast<int>(count));
+    std::size_t first = 0;
+    for (std::size_t run = 0; run < ends.size(); ++run) {
+        const auto& [mesh, end] = ends[run];
+        if (end > first) {
+            if (beforeRun)
+                beforeRun(run);
+            mesh->Bind();
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+            mesh->DrawPart(static_cast<int>(first), static_cast<int>(end - first));
+        }
+        first = end;
+    }
+    shown.clear();
+    ends.clear();
 }
 
 RenderTarget::RenderTarget(int width, int height, int samples)

@@ -129,15 +129,20 @@ private:
     int indexCount = 0;
 };
 
-/// Indices that change from frame to frame, for meshes that keep only their vertices.
-class IndexStream {
+/// The triangles that several meshes, which keep only their vertices, show in a frame: the indices of all go to the
+/// driver at once, and each mesh then draws its run of them.
+class IndexRuns {
 public:
-    /// Replaces what it held.
-    void Fill(std::span<const std::uint32_t> indices);
-    /// The triangles of `count` of its indices from `first` on, which number the corners of `mesh`.
-    void Draw(const GpuMesh& mesh, std::size_t first, std::size_t count) const;
+    /// Where the next run's indices are added, which number the corners of the mesh that `EndRun` then names.
+    std::vector<std::uint32_t>& Shown() { return shown; }
+    void EndRun(const GpuMesh& mesh);
+    /// Draws each run that has triangles, after `beforeRun` with the run's number, and begins afresh.
+    void Draw(const std::function<void(std::size_t run)>& beforeRun = nullptr);
 
 private:
+    std::vector<std::uint32_t> shown;
+    /// Each run's mesh, and the end of its indices.
+    std::vector<std::pair<const GpuMesh*, std::size_t>> ends;
     GlName buffer{glGenBuffers, glDeleteBuffers};
 };
 

@@ -88,20 +88,12 @@ void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const Ground
     program.Set("origin", {terrain.Position(), 0});
     program.Set("walker", {walker, 0});
     program.Set("ranges", {GrassPatch::thickWithin, grassWithin, GrassPatch::swayPerHeight, GrassPatch::trodden});
-    // All that is drawn goes to the driver at once; the patches then draw their parts of it.
-    std::vector<std::pair<const Patch*, std::size_t>> drawn;
-    shown.clear();
     for (const auto& [distance, square] : VisibleSquares(view, terrain)) {
         const Patch& patch = PatchAt(square, terrain, ground);
-        patch.grown.AddShown(view, terrain.Position(), shown);
-        drawn.emplace_back(&patch, shown.size());
+        patch.grown.AddShown(view, terrain.Position(), shown.Shown());
+        shown.EndRun(patch.mesh);
     }
-    shownStream.Fill(shown);
-    std::size_t first = 0;
-    for (const auto& [patch, end] : drawn) {
-        shownStream.Draw(patch->mesh, first, end - first);
-        first = end;
-    }
+    shown.Draw();
 }
 
 const GrassPass::Patch& GrassPass::PatchAt(glm::ivec2 square, const Terrain& terrain, const GroundPicture& ground)

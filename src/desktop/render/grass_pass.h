@@ -29,7 +29,6 @@ private:
     ShaderProgram program;
     std::map<std::pair<int, int>, Patch> patches;
     float grownDensity = 0;
-    /// The indices of what is drawn this frame, patch after patch.
-    std::vector<std::uint32_t> shown;
-    IndexStream shownStream;
+    /// What is drawn this frame, patch after patch.
+    IndexRuns shown;
 };

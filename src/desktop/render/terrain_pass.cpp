@@ -163,10 +163,10 @@ void TerrainPass::DrawLand(const Viewpoint& view, float viewDistance)
         std::optional<Surface>& land = tile.lands[coarseness];
         if (!land)
             land.emplace(Surface::Of(tile.shape.Land(1 << coarseness)));
-        land->parts.AddShown(view, terrain->Position(), shown);
+        land->parts.AddShown(view, terrain->Position(), landRuns.Shown());
         return *land;
     };
-    DrawParts(landStream, Visible(view, viewDistance), add,
+    DrawParts(landRuns, Visible(view, viewDistance), add,
               [&](float distance) -> const ShaderProgram& { return distance < fineWithin ? nearLand : farLand; });
 }
 
@@ -181,10 +181,10 @@ void TerrainPass::DrawWater(const Viewpoint& view, float viewDistance)
     const auto add = [&](float, Tile& tile) -> const Surface& {
         if (!tile.water)
             tile.water.emplace(Surface::Of(tile.shape.Water()));
-        tile.water->parts.AddShown(view, terrain->Position(), shown);
+        tile.water->parts.AddShown(view, terrain->Position(), waterRuns.Shown());
         return *tile.water;
     };
-    DrawParts(waterStream, Visible(view, viewDistance), add, [&](float) -> const ShaderProgram& { return water; });
+    DrawParts(waterRuns, Visible(view, viewDistance), add, [&](float) -> const ShaderProgram& { return water; });
 }
 
 TerrainPass::Surface TerrainPass::Surface::Of(LandTile::Surface parts)
@@ -192,27 +192,13 @@ TerrainPass::Surface TerrainPass::Surface::Of(LandTile::Surface parts)
     return {GpuMesh({3, 3, 1}, std::exchange(parts.vertices, {}), {}), std::move(parts)};
 }
 
-void TerrainPass::DrawParts(IndexStream& stream, const std::vector<std::pair<float, Tile*>>& visible,
+void TerrainPass::DrawParts(IndexRuns& runs, const std::vector<std::pair<float, Tile*>>& visible,
                             const std::function<const Surface&(float distance, Tile& tile)>& add,
                             const std::function<const ShaderProgram&(float distance)>& programAt)
 {
-    // All that is drawn goes to the driver at once; the tiles then draw their parts of it.
-    shown.clear();
-    std::vector<std::pair<const Surface*, std::size_t>> ends;
-    for (const auto& [distance, tile] : visible) {
-        const Surface& surface = add(distance, *tile);
-        ends.emplace_back(&surface, shown.size());
-    }
-    stream.Fill(shown);
-    std::size_t first = 0;
-    for (std::size_t drawn = 0; drawn < visible.size(); ++drawn) {
-        const auto& [surface, end] = ends[drawn];
-        if (end > first) {
-            Use(programAt(visible[drawn].first));
-            stream.Draw(surface->mesh, first, end - first);
-        }
-        first = end;
-    }
+    for (const auto& [distance, tile] : visible)
+        runs.EndRun(add(distance, *tile).mesh);
+    runs.Draw([&](std::size_t run) { Use(programAt(visible[run].first)); });
 }
 
 std::vector<std::pair<float, TerrainPass::Tile*>> TerrainPass::Visible(const Viewpoint& view, float viewDistance)

@@ -43,9 +43,9 @@ private:
 
     /// With their distances, the nearest first.
     std::vector<std::pair<float, Tile*>> Visible(const Viewpoint& view, float viewDistance);
-    /// Draws the indices that `add` puts in `shown` for each tile at its distance, of the surface that it gives, with
-    /// the program for that distance. They go to the driver through `stream`.
-    void DrawParts(IndexStream& stream, const std::vector<std::pair<float, Tile*>>& visible,
+    /// Draws, through `runs`, the indices that `add` puts in them for each tile at its distance, of the surface that
+    /// it gives, with the program for that distance.
+    void DrawParts(IndexRuns& runs, const std::vector<std::pair<float, Tile*>>& visible,
                    const std::function<const Surface&(float distance, Tile& tile)>& add,
                    const std::function<const ShaderProgram&(float distance)>& programAt);
     void Use(const ShaderProgram& program) const;
@@ -53,11 +53,10 @@ private:
     Ref<Terrain> terrain;
     GroundPicture picture;
     std::vector<Tile> tiles;
-    /// The indices of what is drawn, tile after tile. Ground and water go through streams of their own, since the
-    /// software driver would finish the ground's pictures before it let the water's indices replace the ground's.
-    std::vector<std::uint32_t> shown;
-    IndexStream landStream;
-    IndexStream waterStream;
+    /// What is drawn, tile after tile. Ground and water have runs of their own, since the software driver would finish
+    /// the ground's pictures before it let the water's indices replace the ground's.
+    IndexRuns landRuns;
+    IndexRuns waterRuns;
     Texture ground;
     const Texture& strokes;
     Texture ripples;
