@@ -46,8 +46,8 @@ public:
     using Kept = std::map<std::pair<int, int>, RenderTarget>;
 
     Easel(int size, Kept& kept)
-        : scale(size < 512 ? 2 : 1)
-        , target(Keeps(size) ? KeptFor(size, kept) : alone.emplace(size * scale, size * scale, Samples(size)))
+        : scale(ScaleFor(size))
+        , target(Keeps(size) ? KeptFor(size, kept) : alone.emplace(Side(size), Side(size), Samples(size)))
     {
         target.Bind();
     }
@@ -64,8 +64,9 @@ public:
     Bitmap Picture() const { return scale == 2 ? target.ReadHalved() : target.Read(); }
 
 private:
-    static int Side(int size) { return size < 512 ? 2 * size : size; }
-    static int Samples(int size) { return size < 512 ? 0 : SamplesPerPixel(); }
+    static int ScaleFor(int size) { return size < 512 ? 2 : 1; }
+    static int Side(int size) { return size * ScaleFor(size); }
+    static int Samples(int size) { return ScaleFor(size) == 1 ? SamplesPerPixel() : 0; }
     static bool Keeps(int size) { return Side(size) <= largestKeptEasel; }
 
     static RenderTarget& KeptFor(int size, Kept& kept)
