@@ -94,16 +94,17 @@ Node ExtendedWithin(std::string_view catalogue, const Node& description, int dep
     return merged;
 }
 
-/// The paths of every YAML file in the folder or laid over it, sorted.
-std::vector<std::string> AllFiles()
+/// The paths of the YAML files that begin with `below`, in the folder or laid over it, sorted. Only that part of the
+/// folder is looked through.
+std::vector<std::string> YamlFiles(const std::string& below)
 {
     std::set<std::string> paths;
     std::error_code missing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::Folder(), missing))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::Folder() + below, missing))
         paths.insert(entry.path().string().substr(Content::Folder().size()));
     for (const auto& [path, text] : library->overlay)
         paths.insert(path);
-    std::erase_if(paths, [](const auto& path) { return !path.ends_with(".yaml"); });
+    std::erase_if(paths, [&](const auto& path) { return !path.starts_with(below) || !path.ends_with(".yaml"); });
     return {paths.begin(), paths.end()};
 }
 
@@ -147,9 +148,7 @@ const Node& File(const std::string& path)
 
 std::vector<std::string> Files(const std::string& folder)
 {
-    std::vector<std::string> paths = AllFiles();
-    std::erase_if(paths, [&](const auto& path) { return !path.starts_with(folder + '/'); });
-    return paths;
+    return YamlFiles(folder + '/');
 }
 
 std::uint64_t Fingerprint()
@@ -158,7 +157,7 @@ std::uint64_t Fingerprint()
     const std::lock_guard lock(guard);
     if (!library->fingerprint) {
         std::uint64_t hash = 0;
-        for (const std::string& path : AllFiles()) {
+        for (const std::string& path : YamlFiles("")) {
             const std::string text = ReadText(path);
             hash = Baked::Mix(Baked::Mix(hash, path.data(), path.size()), text.data(), text.size());
         }
