@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <cstring>
 
 #include <fmt/format.h>
 
@@ -59,13 +58,8 @@ std::string MapName(std::uint64_t key)
 std::optional<Bitmap> BakedMap(const Sprite& sprite)
 {
     const std::uint64_t key = MapKey(sprite, largestSize);
-    Bitmap map(largestSize, largestSize);
-    const std::size_t bytes = map.pixels.size() * sizeof(Bitmap::Pixel);
     const std::optional<std::string> baked = Baked::Find(MapName(key), key);
-    if (!baked || baked->size() != bytes)
-        return {};
-    std::memcpy(map.pixels.data(), baked->data(), bytes);
-    return map;
+    return baked ? Bitmap::FromBytes(largestSize, largestSize, *baked) : std::nullopt;
 }
 
 PortraitRequest RequestFor(const Sprite& sprite, int size)
@@ -164,8 +158,7 @@ Bitmap SpritePictures::Draw(const Sprite& sprite, int size, const PackedMesh* me
         const Bitmap map =
             renderer.Overhead({area->x, area->y}, {area->z, area->w}, size, {sprite.smallest, sprite.modelScale});
         const std::uint64_t key = MapKey(sprite, size);
-        Baked::Keep(MapName(key), key,
-                    {reinterpret_cast<const char*>(map.pixels.data()), map.pixels.size() * sizeof(Bitmap::Pixel)});
+        Baked::Keep(MapName(key), key, map.Bytes());
         return map;
     }
     const PortraitRequest request = RequestFor(sprite, size);

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 /// A picture in memory: eight bits a channel, top row first, colours not multiplied by alpha.
@@ -27,8 +30,23 @@ struct Bitmap {
     {
     }
 
+    /// A picture of this size from the bytes that `Bytes` gave, or none when there are not as many.
+    static std::optional<Bitmap> FromBytes(int width, int height, std::string_view bytes)
+    {
+        Bitmap picture(width, height);
+        if (bytes.size() != picture.Bytes().size())
+            return std::nullopt;
+        std::memcpy(picture.pixels.data(), bytes.data(), bytes.size());
+        return picture;
+    }
+
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    /// The pixels as a file keeps them.
+    std::string_view Bytes() const
+    {
+        return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Pixel)};
+    }
 
     int width = 0;
     int height = 0;

@@ -5,7 +5,6 @@
 #include "engine/scene/random.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -16,14 +15,11 @@ constexpr std::uint64_t formatVersion = 1;
 /// A picture from the build's bake, or painted and kept there. Painting the brush strokes holds up the start.
 Bitmap BakedOr(const std::string& name, int width, int height, Bitmap (*paint)())
 {
-    Bitmap picture(width, height);
-    const std::size_t size = picture.pixels.size() * sizeof(Bitmap::Pixel);
-    if (const std::optional<std::string> baked = Baked::Find(name, formatVersion); baked && baked->size() == size) {
-        std::memcpy(picture.pixels.data(), baked->data(), size);
-        return picture;
-    }
-    picture = paint();
-    Baked::Keep(name, formatVersion, {reinterpret_cast<const char*>(picture.pixels.data()), size});
+    const std::optional<std::string> baked = Baked::Find(name, formatVersion);
+    if (std::optional<Bitmap> picture = baked ? Bitmap::FromBytes(width, height, *baked) : std::nullopt)
+        return std::move(*picture);
+    Bitmap picture = paint();
+    Baked::Keep(name, formatVersion, picture.Bytes());
     return picture;
 }
 

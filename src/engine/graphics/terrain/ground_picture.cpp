@@ -80,7 +80,7 @@ GroundPicture::GroundPicture(const Terrain& terrain, const LightSettings& light)
         painting = std::move(*baked);
     else if (Baked::IsKeeping()) {
         const Bitmap whole = Paint(0, shade.Height());
-        Baked::Keep(name, key, {reinterpret_cast<const char*>(whole.pixels.data()), size});
+        Baked::Keep(name, key, whole.Bytes());
     }
 }
 
