@@ -21,7 +21,8 @@ Driver::Options Studio(const std::string& scene)
     options.files = {{"scenes/Studio.yaml", scene},
                      {"models/test.yaml", R"(
 testBall: {palette: {skin: FF0000}, occlusion: 0, parts: [{ball: 1, color: skin}]}
-testRoof: {parts: [{box: [10, 1, 10], at: [0, 5, 0], color: FFFFFF}]})"},
+testRoof: {parts: [{box: [10, 1, 10], at: [0, 5, 0], color: FFFFFF}]}
+testWall: {occlusion: 0, parts: [{box: [60, 60, 1], color: 808080}]})"},
                      {"materials/test.yaml", "testGreen: {colors: {skin: '#00FF00'}}"},
                      {"terrain/test.yaml", "test: {size: 60, paints: {grey: {color: '#808080', grass: 1}}}"}};
     return options;
@@ -54,6 +55,23 @@ Eye: {at: [0, 0, -6], Camera: {}, Lighting: {background: "#0000FF", indoorLight:
         TestGame game(Studio(room + objects));
         EXPECT_LT(Distance(ColorAt(game.GetDisplay().Capture(), 64, 64), color), 0.06f) << objects;
     }
+}
+
+TEST(Renderer, ALampLightsTheMiddleOfAWallWhoseCornersAreOutOfItsReach)
+{
+    const std::string wall = R"(
+Eye: {Camera: {}, Lighting: {background: black, indoorLight: black, fog: false, ambientSky: "#404040",
+      ambientEquator: "#404040", ambientGround: "#404040"}}
+Wall: {at: [0, 0, 10], model: testWall, static: true}
+)";
+    const std::string lamp = "Lamp: {at: [0, 0, 8], Lamp: {color: white, strength: 1, range: 4}}";
+    const auto shown = [&](const std::string& scene, int x) {
+        TestGame game(Studio(scene));
+        return ColorAt(game.GetDisplay().Capture(), x, 64).r;
+    };
+    const float unlit = shown(wall, 64);
+    EXPECT_GT(shown(wall + lamp, 64), unlit + 0.3f) << "where the lamp shines";
+    EXPECT_NEAR(shown(wall + lamp, 2), unlit, 0.02f) << "beyond its reach";
 }
 
 TEST(Renderer, DrawsOnlyWhatIsInSightAndTheLikeTogether)

@@ -12,6 +12,28 @@
 
 namespace {
 
+const char* const sharedSource = R"(
+const vec3 snowColor = vec3(0.93, 0.95, 0.99);
+)";
+
+// Added to the shader that works lamplight out: at the corners of small models, for each pixel of large ones.
+const char* const lampSource = R"(
+uniform vec4 lampPlaces[LAMPS], lampLights[LAMPS];
+uniform highp int lampCount;
+
+vec3 Lamplight(vec3 place, vec3 surface) {
+    vec3 light = vec3(0.0);
+    for (int lamp = 0; lamp < LIT_LAMPS; ++lamp) {
+        vec3 towardsLamp = lampPlaces[lamp].xyz - place;
+        float squaredDistance = dot(towardsLamp, towardsLamp) + 0.01;
+        float nearness = max(1.0 - squaredDistance * lampPlaces[lamp].w, 0.0);
+        float facing = max(0.35 + 0.65 * dot(surface, towardsLamp) * inversesqrt(squaredDistance), 0.0);
+        light += lampLights[lamp].rgb * (nearness * nearness * facing);
+    }
+    return light;
+}
+)";
+
 const char* const vertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndGlow;
@@ -37,12 +59,11 @@ out vec4 shown;
 out vec4 brushPlace, snow;
 out vec2 brushSide;
 #endif
-#if LAMPS
-uniform vec4 lampPlaces[LAMPS], lampLights[LAMPS];
+#if LAMP_PIXELS
+out vec3 lampWorld, lampNormal;
+out vec4 lampShare;
 #endif
 vec3 world, normal;
-
-const vec3 snowColor = vec3(0.93, 0.95, 0.99);
 
 // Snow lies where this is above a half.
 float SnowDepth() {
@@ -52,20 +73,6 @@ float SnowDepth() {
     float decal = (0.7 * flecks + 0.6 * fleck + 0.3 * normal.y - 0.17) * min(8.0 * flecks, 1.0);
     float cover = (snowCover + 0.9 * normal.y + 0.1 * fleck - 0.7) * min(8.0 * snowCover, 1.0);
     return max(decal, cover);
-}
-
-vec3 Lamplight() {
-    vec3 light = vec3(0.0);
-#if LAMPS
-    for (int lamp = 0; lamp < LAMPS; ++lamp) {
-        vec3 towardsLamp = lampPlaces[lamp].xyz - world;
-        float squaredDistance = dot(towardsLamp, towardsLamp) + 0.01;
-        float nearness = max(1.0 - squaredDistance * lampPlaces[lamp].w, 0.0);
-        float facing = max(0.35 + 0.65 * dot(normal, towardsLamp) * inversesqrt(squaredDistance), 0.0);
-        light += lampLights[lamp].rgb * (nearness * nearness * facing);
-    }
-#endif
-    return light;
 }
 
 void main() {
@@ -96,11 +103,20 @@ void main() {
 #if !BRUSHED
     albedo = mix(albedo, snowColor, smoothstep(0.38, 0.62, SnowDepth()));
 #endif
-    vec3 light = Daylight(normal, sunlight) + ambientSky * rim * (0.08 + 0.14 * normal.y) + Lamplight();
+    vec3 light = Daylight(normal, sunlight) + ambientSky * rim * (0.08 + 0.14 * normal.y);
+#if LAMPS && !LAMP_PIXELS
+    light += Lamplight(world, normal);
+#endif
     vec3 lit = albedo * mix(light, vec3(1.0), ownLight) + shine * (glint * glint * 0.6 + rim * 0.2);
     vec4 fog = Fog(world);
     float alpha = tint.a * mix(1.0, facing * facing * fog.a, halo);
     shown = vec4((lit * fog.a + fog.rgb) * alpha, alpha * (1.0 - 0.8 * halo));
+#if LAMP_PIXELS
+    // What a pixel adds for each unit of lamplight: on the model's own colour, and on snow.
+    lampWorld = world;
+    lampNormal = normal;
+    lampShare = vec4(albedo * (1.0 - ownLight), 1.0) * fog.a * alpha;
+#endif
 #if BRUSHED
     brushPlace = vec4(world * strokesPerUnit, brushwork * fog.a);
     snow = vec4((snowColor * light * fog.a + fog.rgb) * alpha, SnowDepth());
@@ -118,21 +134,33 @@ in vec4 brushPlace, snow;
 in vec2 brushSide;
 uniform sampler2D strokes;
 #endif
+#if LAMP_PIXELS
+in vec3 lampWorld, lampNormal;
+in vec4 lampShare;
+#endif
 
 void main() {
     pixel = shown;
+#if LAMP_PIXELS
+    vec3 lamplight = Lamplight(lampWorld, normalize(lampNormal));
+    pixel.rgb += lampShare.rgb * lamplight;
+#endif
 #if BRUSHED
+    vec3 snowShown = snow.rgb;
+#if LAMP_PIXELS
+    snowShown += snowColor * lampShare.a * lamplight;
+#endif
     // Strokes are laid on from whichever of three sides faces the surface, and run long up a trunk or a wall.
     vec2 upright = vec2(brushSide.y > 0.0 ? brushPlace.z : brushPlace.x, brushPlace.y * 0.45);
     float stroke = texture(strokes, brushSide.x > 0.0 ? brushPlace.xz : upright).r - 0.5;
     // On a large model snow is laid pixel by pixel, so that the strokes fray its edge.
     float snowed = clamp((snow.a - 0.5 + 0.5 * stroke) * 20.0, 0.0, 1.0);
-    pixel.rgb = mix(pixel.rgb * (1.0 + brushPlace.w * stroke), snow.rgb, snowed);
+    pixel.rgb = mix(pixel.rgb * (1.0 + brushPlace.w * stroke), snowShown, snowed);
 #endif
 }
 )";
 
-GpuMesh Upload(const PackedMesh& mesh)
+GpuMesh UploadCorners(const PackedMesh& mesh)
 {
     return {{3, {4, GL_BYTE}, {4, GL_UNSIGNED_BYTE}, {4, GL_UNSIGNED_BYTE}}, mesh.corners, mesh.indices};
 }
@@ -147,15 +175,20 @@ void SetPose(const ShaderProgram& program, const std::vector<Mat4>& pose)
     glUniformMatrix3x4fv(program.Uniform("joints"), static_cast<GLsizei>(pose.size()), GL_FALSE, &rows.front().x);
 }
 
-void SetLamps(const ShaderProgram& program, const std::vector<LampLight>& lamps)
+/// Only those of the view's lamps that reach the batch, so that the shader works out no light for the others.
+void SetLamps(const ShaderProgram& program, const std::vector<LampLight>& lamps, std::uint8_t reaching)
 {
     std::array<Vec4, VisibleModels::maxLamps> places{}, lights{};
+    int count = 0;
     for (std::size_t i = 0; i < lamps.size(); ++i) {
-        places[i] = {lamps[i].position, 1 / (lamps[i].range * lamps[i].range)};
-        lights[i] = {lamps[i].light, 0};
+        if (reaching & (1 << i)) {
+            places[count] = {lamps[i].position, 1 / (lamps[i].range * lamps[i].range)};
+            lights[count++] = {lamps[i].light, 0};
+        }
     }
     program.Set("lampPlaces", places);
     program.Set("lampLights", lights);
+    program.Set("lampCount", count);
 }
 
 /// Depth alone first, so that only the outside of a see-through model shows and not the legs within the body.
@@ -180,22 +213,31 @@ void ModelPass::Prepare(const std::set<MeshKind>& kinds)
     std::vector<MeshKind> missing;
     std::ranges::copy_if(kinds, std::back_inserter(missing), [&](auto& kind) { return !meshes.contains(kind); });
     std::vector<std::optional<PackedMesh>> built(missing.size());
-    OnAllCores(static_cast<int>(missing.size()), [&](int index) { built[index] = missing[index].Build(); });
+    std::vector<char> isCoarse(missing.size());
+    OnAllCores(static_cast<int>(missing.size()), [&](int index) {
+        built[index] = missing[index].Build();
+        isCoarse[index] = missing[index].IsTooCoarseForLamplight(*built[index]);
+    });
     for (std::size_t index = 0; index < missing.size(); ++index)
-        Adopt(missing[index], *std::exchange(built[index], {}));
+        meshes.emplace(missing[index], Shown{UploadCorners(*std::exchange(built[index], {})), isCoarse[index] != 0});
 }
 
 void ModelPass::Adopt(const MeshKind& kind, const PackedMesh& mesh)
 {
-    meshes.emplace(kind, Upload(mesh));
+    meshes.emplace(kind, Upload(kind, mesh));
+}
+
+ModelPass::Shown ModelPass::Upload(const MeshKind& kind, const PackedMesh& mesh)
+{
+    return {UploadCorners(mesh), kind.IsTooCoarseForLamplight(mesh)};
 }
 
 void ModelPass::Rehearse()
 {
-    const GpuMesh speck = Upload(PackedMesh({{Vertex()}, {0, 0, 0}}));
-    for (const bool isLamplit : {false, true}) {
+    const GpuMesh speck = UploadCorners(PackedMesh({{Vertex()}, {0, 0, 0}}));
+    for (const Lamplight lamplight : {Lamplight::None, Lamplight::AtCorners, Lamplight::PerPixel}) {
         for (const auto& [isPosed, isBrushed] : {std::pair(false, false), {true, false}, {false, true}}) {
-            const auto& program = ProgramFor(isPosed, isBrushed, isLamplit);
+            const auto& program = ProgramFor(isPosed, isBrushed, lamplight);
             const auto draw = [&] {
                 program.Use();
                 speck.Bind();
@@ -235,24 +277,31 @@ void ModelPass::DrawSeeThrough(const VisibleModels& visible)
     }
 }
 
-const GpuMesh& ModelPass::MeshOf(const ModelBatch& batch)
+const ModelPass::Shown& ModelPass::MeshOf(const ModelBatch& batch)
 {
-    const MeshKind kind(*batch.model, *batch.material, batch.detail, batch.isLamplit);
+    const MeshKind kind(*batch.model, *batch.material, batch.detail, batch.lamps != 0);
     auto found = meshes.find(kind);
     if (found == meshes.end())
-        found = meshes.emplace(kind, Upload(kind.Build())).first;
+        found = meshes.emplace(kind, Upload(kind, kind.Build())).first;
     return found->second;
 }
 
-const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, bool isLamplit)
+const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, Lamplight lamplight)
 {
-    const std::tuple key(isPosed, isBrushed, isLamplit);
+    const std::tuple key(isPosed, isBrushed, lamplight);
     auto found = programs.find(key);
     if (found == programs.end()) {
-        const std::string defines =
-            fmt::format("#define POSED {:d}\n#define BRUSHED {:d}\n#define LAMPS {}\n#define JOINTS {}\n", isPosed,
-                        isBrushed, isLamplit ? VisibleModels::maxLamps : 0, Model::maxJoints);
-        ShaderProgram program(defines + Atmosphere::shaderSource + vertexShader, defines + fragmentShader);
+        const bool isPerPixel = lamplight == Lamplight::PerPixel;
+        const std::string defines = fmt::format(
+            "#define POSED {:d}\n#define BRUSHED {:d}\n#define LAMPS {}\n#define LAMP_PIXELS {:d}\n#define JOINTS {}\n"
+            "{}",
+            isPosed, isBrushed, lamplight == Lamplight::None ? 0 : VisibleModels::maxLamps, isPerPixel,
+            Model::maxJoints, sharedSource);
+        const std::string vertexLamps =
+            lamplight == Lamplight::AtCorners ? std::string("#define LIT_LAMPS LAMPS\n") + lampSource : "";
+        const std::string pixelLamps = isPerPixel ? std::string("#define LIT_LAMPS lampCount\n") + lampSource : "";
+        ShaderProgram program(defines + Atmosphere::shaderSource + vertexLamps + vertexShader,
+                              defines + pixelLamps + fragmentShader);
         found = programs.emplace(key, std::move(program)).first;
     }
     return found->second;
@@ -260,7 +309,11 @@ const ShaderProgram& ModelPass::ProgramFor(bool isPosed, bool isBrushed, bool is
 
 void ModelPass::Draw(const ModelBatch& batch, const std::vector<LampLight>& lamps)
 {
-    const ShaderProgram& program = ProgramFor(!batch.pose.empty(), batch.isBrushed, batch.isLamplit);
+    const auto& [mesh, isTooCoarse] = MeshOf(batch);
+    const Lamplight lamplight = !batch.lamps ? Lamplight::None
+        : isTooCoarse                        ? Lamplight::PerPixel
+                                             : Lamplight::AtCorners;
+    const ShaderProgram& program = ProgramFor(!batch.pose.empty(), batch.isBrushed, lamplight);
     program.Use();
     const Material& material = *batch.material;
     const MeshBounds& extent = batch.model->Extent();
@@ -270,10 +323,9 @@ void ModelPass::Draw(const ModelBatch& batch, const std::vector<LampLight>& lamp
     program.Set("material", settings);
     if (!batch.pose.empty())
         SetPose(program, batch.pose);
-    if (batch.isLamplit)
-        SetLamps(program, lamps);
+    if (batch.lamps)
+        SetLamps(program, lamps, batch.lamps);
 
-    const GpuMesh& mesh = MeshOf(batch);
     mesh.Bind();
     BindInstances(batch.instances);
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);

@@ -31,14 +31,21 @@ public:
     void DrawSeeThrough(const VisibleModels& visible);
 
 private:
-    const GpuMesh& MeshOf(const ModelBatch& batch);
-    const ShaderProgram& ProgramFor(bool isPosed, bool isBrushed, bool isLamplit);
+    enum class Lamplight { None, AtCorners, PerPixel };
+    struct Shown {
+        GpuMesh mesh;
+        bool isTooCoarseForLamplight;
+    };
+
+    const Shown& MeshOf(const ModelBatch& batch);
+    static Shown Upload(const MeshKind& kind, const PackedMesh& mesh);
+    const ShaderProgram& ProgramFor(bool isPosed, bool isBrushed, Lamplight lamplight);
     void Draw(const ModelBatch& batch, const std::vector<LampLight>& lamps);
     void BindInstances(const std::vector<ModelInstance>& instances);
 
     const Texture& strokes;
-    std::map<MeshKind, GpuMesh> meshes;
+    std::map<MeshKind, Shown> meshes;
     std::set<MeshKind> prepared;
-    std::map<std::tuple<bool, bool, bool>, ShaderProgram> programs;
+    std::map<std::tuple<bool, bool, Lamplight>, ShaderProgram> programs;
     GlName instanceBuffer{glGenBuffers, glDeleteBuffers};
 };

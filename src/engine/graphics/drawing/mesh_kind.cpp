@@ -14,9 +14,9 @@
 namespace {
 
 /// A smaller model has corners enough to show lamplight as it is.
-constexpr float smallestDivided = 6;
+constexpr float smallestCutForLamps = 6;
 /// Raise it with every change to how meshes are put together or kept.
-constexpr std::uint64_t formatVersion = 1;
+constexpr std::uint64_t formatVersion = 2;
 
 /// A model's size is known only once its finest mesh is put together, and nearly everything asks for it.
 void MeasureAll(const std::vector<Ref<ModelRenderer>>& renderers)
@@ -55,7 +55,7 @@ MeshKind::MeshKind(const Model& model, const Material& material, int detail, boo
     : model(&model)
     , recolouring(material.colors.empty() ? nullptr : &material)
     , detail(detail)
-    , isDivided(isLamplit && !material.halo && model.IsRigid() && model.Extent().Radius() > smallestDivided)
+    , isLargeAndLamplit(isLamplit && !material.halo && model.IsRigid() && model.Extent().Radius() > smallestCutForLamps)
 {
 }
 
@@ -80,17 +80,40 @@ std::uint64_t MeshKind::Key() const
 {
     using Baked::Mix;
     std::uint64_t hash =
-        Mix(Mix(Mix(formatVersion, model->Origin().data(), model->Origin().size()), detail), isDivided);
+        Mix(Mix(Mix(formatVersion, model->Origin().data(), model->Origin().size()), detail), isLargeAndLamplit);
     for (const auto& [name, color] : recolouring ? recolouring->colors : Palette())
         hash = Mix(Mix(hash, name.data(), name.size()), color);
     return hash;
 }
 
+bool MeshKind::IsTooCoarseForLamplight(const PackedMesh& mesh) const
+{
+    if (!isLargeAndLamplit)
+        return false;
+    const auto at = [&](std::size_t index) { return mesh.corners[mesh.indices[index]].position; };
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            if (Distance(at(first + corner), at(first + (corner + 1) % 3)) > LongestEdgeForLamplight())
+                return true;
+        }
+    }
+    return false;
+}
+
+float MeshKind::LongestEdgeForLamplight() const
+{
+    // Larger rooms have lamps that reach further, and from afar fewer corners will do.
+    return std::max(model->Extent().Radius() / 5, 5.0f) * static_cast<float>(1 + detail);
+}
+
 PackedMesh MeshKind::Work() const
 {
     Mesh mesh = model->Build(detail, recolouring ? recolouring->colors : Palette());
-    // Lamplight is worked out at the corners, so a wall needs more of them to show a pool of it. Larger rooms have
-    // lamps that reach further, and from afar fewer corners will do.
-    const float longestEdge = std::max(model->Extent().Radius() / 5, 5.0f) * static_cast<float>(1 + detail);
-    return PackedMesh(std::move(mesh), isDivided ? std::optional(longestEdge) : std::nullopt);
+    if (!isLargeAndLamplit)
+        return PackedMesh(std::move(mesh));
+    // Lamplight is worked out at the corners, so a wall is cut finer to show a pool of it, unless that would more
+    // than double its triangles: then the lamps light it pixel by pixel.
+    PackedMesh whole(mesh);
+    PackedMesh cut(std::move(mesh), LongestEdgeForLamplight());
+    return cut.indices.size() > 2 * whole.indices.size() ? whole : cut;
 }

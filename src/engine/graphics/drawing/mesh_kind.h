@@ -18,6 +18,9 @@ public:
 
     /// Safe on any thread.
     PackedMesh Build() const;
+    /// Whether the corners of this kind's `mesh` lie too far apart to show a pool of lamplight, as a wall's do, so
+    /// that lamps must light it pixel by pixel.
+    bool IsTooCoarseForLamplight(const PackedMesh& mesh) const;
 
     auto operator<=>(const MeshKind&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 
@@ -25,10 +28,11 @@ private:
     /// Differs whenever the mesh would.
     std::uint64_t Key() const;
     PackedMesh Work() const;
+    float LongestEdgeForLamplight() const;
 
     const Model* model;
     /// Null when the material changes none of the colours.
     const Material* recolouring;
     int detail;
-    bool isDivided;
+    bool isLargeAndLamplit;
 };

@@ -136,14 +136,17 @@ ModelBatch BatchFor(const Sighting& sighting, const Viewpoint& view, const std::
     const Vec3 scale = renderer.Object().World().scale;
     const int detail = view.isMap ? 1 : DetailFor(placed.radius, sighting.distance);
     const bool isLarge = renderer.GetModel()->Extent().Radius() > smallestBrushed;
-    const auto reaches = [&](const LampLight& lamp) {
-        return Distance(lamp.position, placed.center) < lamp.range + placed.radius;
-    };
+    static_assert(VisibleModels::maxLamps <= 8, "a bit for each lamp");
+    std::uint8_t reaching = 0;
+    for (std::size_t lamp = 0; lamp < lamps.size(); ++lamp) {
+        if (Distance(lamps[lamp].position, placed.center) < lamps[lamp].range + placed.radius)
+            reaching |= 1 << lamp;
+    }
     return {.model = renderer.GetModel().Get(),
             .material = &material,
             .detail = detail,
             .isMirrored = scale.x * scale.y * scale.z < 0,
-            .isLamplit = std::ranges::any_of(lamps, reaches),
+            .lamps = reaching,
             .isBrushed = isLarge && renderer.Object().IsStatic() && material.brushwork > 0 && !material.halo,
             .isSeeThrough = material.halo || renderer.Tint().a * material.tint.a * sighting.opacity < 1,
             .pose = PoseOf(renderer),
@@ -183,7 +186,7 @@ VisibleModels::VisibleModels(const Viewpoint& view, const ShadeMap* shade)
         ModelBatch batch = BatchFor(sighting, view, lamps);
         std::size_t index = batches.size();
         if (batch.pose.empty() && !batch.isSeeThrough) {
-            const std::tuple key(batch.model, batch.material, batch.detail, batch.isMirrored, batch.isLamplit,
+            const std::tuple key(batch.model, batch.material, batch.detail, batch.isMirrored, batch.lamps != 0,
                                  batch.isBrushed);
             index = shared.try_emplace(key, index).first->second;
         }
@@ -192,6 +195,8 @@ VisibleModels::VisibleModels(const Viewpoint& view, const ShadeMap* shade)
             movers.push_back(sighting.renderer);
         if (index == batches.size())
             batches.push_back(std::move(batch));
+        else
+            batches[index].lamps |= batch.lamps;
         batches[index].instances.push_back(InstanceFor(sighting, shade));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/math.h"
 
+#include <cstdint>
 #include <vector>
 
 class Model;
@@ -26,7 +27,8 @@ struct ModelBatch {
     const Material* material = nullptr;
     int detail = 0;
     bool isMirrored = false;
-    bool isLamplit = false;
+    /// Which of the view's lamps reach it, one bit each.
+    std::uint8_t lamps = 0;
     bool isBrushed = false;
     bool isSeeThrough = false;
     /// Empty for a model at rest.
