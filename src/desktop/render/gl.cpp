@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int trianglesPerPortion = 28000;
+constexpr int trianglesPerPortion = 6000;
 
 GlName Compile(GLenum stage, const std::string& body)
 {
