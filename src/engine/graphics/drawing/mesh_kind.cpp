@@ -90,10 +90,11 @@ bool MeshKind::IsTooCoarseForLamplight(const PackedMesh& mesh) const
 {
     if (!isLargeAndLamplit)
         return false;
+    const float longest = LongestEdgeForLamplight();
     const auto at = [&](std::size_t index) { return mesh.corners[mesh.indices[index]].position; };
     for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
         for (std::size_t corner = 0; corner < 3; ++corner) {
-            if (Distance(at(first + corner), at(first + (corner + 1) % 3)) > LongestEdgeForLamplight())
+            if (Distance(at(first + corner), at(first + (corner + 1) % 3)) > longest)
                 return true;
         }
     }
