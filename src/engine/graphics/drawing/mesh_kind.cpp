@@ -114,7 +114,7 @@ PackedMesh MeshKind::Work() const
         return PackedMesh(std::move(mesh));
     // Lamplight is worked out at the corners, so a wall is cut finer to show a pool of it, unless that would more
     // than double its triangles: then the lamps light it pixel by pixel.
-    PackedMesh whole(mesh);
-    PackedMesh cut(std::move(mesh), LongestEdgeForLamplight());
-    return cut.indices.size() > 2 * whole.indices.size() ? whole : cut;
+    const std::size_t whole = mesh.indices.size();
+    PackedMesh cut(mesh, LongestEdgeForLamplight());
+    return cut.indices.size() > 2 * whole ? PackedMesh(std::move(mesh)) : cut;
 }
