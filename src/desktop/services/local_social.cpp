@@ -9,6 +9,9 @@
 
 namespace {
 
+// The file holds a line for each achievement and leaderboard, a few dozen in all: a few kilobytes.
+constexpr size_t maxFileSize = 1 << 16;
+
 std::string FilePath()
 {
     return Files::UserFolder() + "social.txt";
@@ -76,7 +79,7 @@ void LocalSocial::Read()
 {
     if (!Files::Exists(FilePath()))
         return;
-    std::istringstream lines(Files::Read(FilePath()));
+    std::istringstream lines(Files::Read(FilePath(), maxFileSize));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string kind, id;

@@ -4,6 +4,7 @@
 #include "engine/system/error.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -22,14 +23,23 @@ ProcessWide<UserPaths> paths;
     throw Error(path + ": " + std::strerror(errno));
 }
 
+/// What may be opened: anything, or only a plain file, which the user's folder asks for.
+enum class Kind { Any, Plain };
+
 class OpenFile {
 public:
-    OpenFile(std::string filePath, int flags)
+    OpenFile(std::string filePath, int flags, Kind kind = Kind::Any)
         : path(std::move(filePath))
-        , descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644))
+        // A pipe with no one at its other end would hold the open for ever, and a terminal would become the game's.
+        , descriptor(open(path.c_str(), flags | O_CLOEXEC | (kind == Kind::Plain ? O_NONBLOCK | O_NOCTTY : 0), 0644))
     {
         if (descriptor < 0)
             FailWithErrno(path);
+        struct stat status {};
+        if (kind == Kind::Plain && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+            close(descriptor);
+            throw Error(path + ": not a plain file");
+        }
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -113,14 +123,14 @@ std::string Read(const std::string& path)
 
 std::string Read(const std::string& path, size_t limit)
 {
-    return OpenFile(path, O_RDONLY).ReadAll(limit);
+    return OpenFile(path, O_RDONLY, Kind::Plain).ReadAll(limit);
 }
 
 void WriteWhole(const std::string& path, std::string_view bytes)
 {
     const std::string draft = path + ".tmp";
     try {
-        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC, Kind::Plain);
         file.WriteAll(bytes);
         file.Sync();
         Rename(draft, path);

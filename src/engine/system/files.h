@@ -16,10 +16,12 @@ std::string ProgramFolder();
 
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
-/// Reads no more than `limit` bytes, so that a file linked to an endless device cannot fill the memory; a longer
-/// file throws.
+/// Reads a file of the user's folder, where anything may lie. Only a plain file is read, and no more than `limit` bytes
+/// of it, so that a pipe cannot hold the game up and a file linked to an endless device cannot fill the memory; a
+/// pipe, a device, a folder or a longer file throws at once.
 std::string Read(const std::string& path, size_t limit);
-/// Writes the file whole or not at all: after a crash or a full disk, the previous file is still there.
+/// Writes the file whole or not at all: after a crash or a full disk, the previous file is still there. A pipe or a
+/// device where the draft goes fails the write rather than holding it up or taking its bytes.
 void WriteWhole(const std::string& path, std::string_view bytes);
 void Rename(const std::string& from, const std::string& to);
 

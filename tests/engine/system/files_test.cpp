@@ -1,6 +1,7 @@
 #include "engine/system/error.h"
 #include "engine/system/files.h"
 #include "engine/system/preferences.h"
+#include "support/lonely_pipe.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -27,6 +29,29 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesThePreviousFile)
 
     EXPECT_EQ(Files::Read(path), "yesterday");
     EXPECT_FALSE(Files::Exists(path + ".tmp"));
+}
+
+TEST(Files, APipeInTheWayFailsAtOnceAndCostsNothing)
+{
+    const TempFolder folder;
+    const std::string path = folder.Path() + "diary";
+    Files::WriteWhole(path, "yesterday");
+    {
+        LonelyPipe pipe(path + ".tmp");
+        EXPECT_THROW(Files::WriteWhole(path, "today"), Error);
+        EXPECT_FALSE(pipe.GaveIn());
+    }
+    EXPECT_EQ(Files::Read(path), "yesterday");
+
+    std::filesystem::remove(path);
+    LonelyPipe pipe(path);
+    try {
+        Files::Read(path, 100);
+        ADD_FAILURE() << "read";
+    } catch (const Error& failure) {
+        EXPECT_STREQ(failure.what(), (path + ": not a plain file").c_str());
+    }
+    EXPECT_FALSE(pipe.GaveIn());
 }
 
 TEST(Preferences, AnyTextSurvivesARestartUntilDeleted)

@@ -4,7 +4,7 @@
 #include "game/core/save/load_save_manager.h"
 #include "game/core/save/nrbf.h"
 #include "game/quests/quest_manager.h"
-#include "support/endless_file.h"
+#include "support/lonely_pipe.h"
 #include "support/shipped_game.h"
 
 #include <gmock/gmock.h>
@@ -267,24 +267,48 @@ TEST(SaveModules, AKeyThatNamesNoFieldFailsAtRegistration)
     }
 }
 
-TEST_F(Save, AFileThatNeverEndsIsReadOnlyAsFarAsItsLimit)
+TEST_F(Save, AFileLongerThanItsLimitIsReadOnlyAsFarAsIt)
 {
-    for (const std::string name : {"save", "preferences"}) {
+    for (const std::string name : {"save", "preferences", "social.txt"}) {
+        SCOPED_TRACE(name);
+        game.Kill();
+        const std::string path = folder + name;
+        std::filesystem::remove(path);
+        // Far longer than any file of the game may be, without taking room on the disk.
+        std::ofstream{path};
+        std::filesystem::resize_file(path, 16 << 20);
+        game.Launch();
+        EXPECT_EQ(game.CountLogged("longer than"), 1);
+        // A main file that cannot be read is as good as damaged, so the backup stands in.
+        EXPECT_EQ(Counter(), name == "save" ? "5" : "6");
+        game.Kill();
+        std::filesystem::remove(path);
+        Files::WriteWhole(main, good);
+        game.Launch();
+    }
+}
+
+TEST_F(Save, APipeInPlaceOfAFileHoldsUpNothingAndCostsNoOtherFile)
+{
+    const std::string spare = Files::Read(backup);
+    const struct {
+        std::string name, counter;
+    } cases[] = {{"save", "5"}, {"save_backup", "6"}, {"preferences", "6"}, {"social.txt", "6"}};
+    for (const auto& [name, counter] : cases) {
         SCOPED_TRACE(name);
         game.Kill();
         const std::string path = folder + name;
         std::filesystem::remove(path);
         {
-            EndlessFile endless(path);
+            LonelyPipe pipe(path);
             game.Launch();
-            EXPECT_TRUE(endless.WasLeftUnread());
+            EXPECT_FALSE(pipe.GaveIn());
         }
-        EXPECT_EQ(game.CountLogged("longer than"), 1);
-        // A main file that cannot be read is as good as damaged, so the backup stands in.
-        EXPECT_EQ(Counter(), name == "save" ? "5" : "6");
+        EXPECT_EQ(Counter(), counter);
+        EXPECT_EQ(game.CountLogged("not a plain file"), 1);
         game.Kill();
         Files::WriteWhole(main, good);
-        game.Launch();
+        Files::WriteWhole(backup, spare);
     }
 }
 
