@@ -116,6 +116,14 @@ bool Exists(const std::string& path)
     return access(path.c_str(), F_OK) == 0;
 }
 
+bool IsTaken(const std::string& path)
+{
+    struct stat status {};
+    // A failure for any other reason than the name being free, such as a folder that may not be looked into, may hide
+    // a file.
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 std::string Read(const std::string& path)
 {
     return OpenFile(path, O_RDONLY).ReadAll();

@@ -14,7 +14,10 @@ void SetUserFolder(const std::string& path);
 /// The folder of the running program, with its slash.
 std::string ProgramFolder();
 
+/// A file can be reached at the path. It follows links, so one that leads nowhere or round in a circle is not one.
 bool Exists(const std::string& path);
+/// Something is at the path, be it a link that leads nowhere or round in a circle, so that a file may lie behind it.
+bool IsTaken(const std::string& path);
 std::string Read(const std::string& path);
 /// Reads a file of the user's folder, where anything may lie. Only a plain file is read, and no more than `limit` bytes
 /// of it, so that a pipe cannot hold the game up and a file linked to an endless device cannot fill the memory; a

@@ -16,10 +16,10 @@ namespace {
 /// Moves a file that could not be read out of the next save's way, to a name not yet taken.
 void KeepAside(const std::string& path)
 {
-    if (!Files::Exists(path))
+    if (!Files::IsTaken(path))
         return;
     std::string aside = path + "_unreadable";
-    for (int number = 2; Files::Exists(aside); ++number)
+    for (int number = 2; Files::IsTaken(aside); ++number)
         aside = path + "_unreadable" + std::to_string(number);
     try {
         Files::Rename(path, aside);
@@ -74,7 +74,9 @@ std::string LoadSaveManager::MainPath() const
 
 bool LoadSaveManager::GetLocalData()
 {
-    if (clearSave || !Files::Exists(MainPath())) {
+    // Only a save that is not there at all starts a new game. One that is there but cannot be opened, such as a link
+    // that leads round in a circle, is as good as damaged: the backup may carry the game, and must not be overwritten.
+    if (clearSave || !Files::IsTaken(MainPath())) {
         Log::Warning("LoadSaveManager: local file don't exists");
         return false;
     }

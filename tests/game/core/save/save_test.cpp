@@ -312,6 +312,39 @@ TEST_F(Save, APipeInPlaceOfAFileHoldsUpNothingAndCostsNoOtherFile)
     }
 }
 
+TEST_F(Save, ASaveThatIsThereButCannotBeOpenedIsReadAsDamaged)
+{
+    const std::string spare = Files::Read(backup);
+    const struct {
+        const char* what;
+        std::string target;
+    } links[] = {{"a link round in a circle", "save"}, {"a link that leads nowhere", "gone"}};
+    for (const auto& [what, target] : links)
+        for (const bool isBackupGood : {true, false}) {
+            SCOPED_TRACE(what + std::string(isBackupGood ? "" : ", with a damaged backup"));
+            game.Kill();
+            std::filesystem::remove(main);
+            std::filesystem::create_symlink(target, main);
+            if (!isBackupGood)
+                Files::WriteWhole(backup, "damaged");
+            game.Launch();
+            EXPECT_EQ(game.CountLogged("LoadSaveManager: Error on loading local (MainFile) "), 1);
+            if (isBackupGood) {
+                EXPECT_EQ(Counter(), "5");
+                EXPECT_EQ(game.CountLogged("LoadSaveManager: Loaded from local  (BackupFile)"), 1);
+            } else {
+                // The link itself is moved out of the way, whatever it leads to.
+                EXPECT_EQ(std::filesystem::read_symlink(main + "_unreadable"), target);
+                std::filesystem::remove(main + "_unreadable");
+                std::filesystem::remove(backup + "_unreadable");
+            }
+            game.Kill();
+            std::filesystem::remove(main);
+            Files::WriteWhole(main, good);
+            Files::WriteWhole(backup, spare);
+        }
+}
+
 TEST_F(Save, FilesThatCannotBeReadAreKeptAside)
 {
     for (const std::string suffix : {"_unreadable", "_unreadable2"}) {
