@@ -9,6 +9,9 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <filesystem>
+
 REGISTER_COMPONENT(LoadSaveManager)
 
 namespace {
@@ -26,6 +29,28 @@ void KeepAside(const std::string& path)
         Log::Warning("LoadSaveManager: the unreadable file is kept as " + aside);
     } catch (const std::exception& failure) {
         Log::Error(std::string("LoadSaveManager: ") + failure.what());
+    }
+}
+
+// Every save that writes the backup writes the same bytes to the main file just before, and the others write only the
+// main file. So a backup that is newer than the main file and differs from it was written when the main file could not
+// be, and holds the later game.
+bool MissedTheLastSave(const std::string& main, const std::string& backup)
+{
+    // A folder copied without its times gives each file the moment of its copy, in no set order, which may make the
+    // backup a moment newer than a main file that an autosave had made newer. Copying the user's folder takes less
+    // than this, while a main file that could not be written was last written at an earlier save.
+    constexpr std::chrono::seconds copyTime(10);
+    std::error_code mainFailure, backupFailure;
+    const auto mainTime = std::filesystem::last_write_time(main, mainFailure);
+    const auto backupTime = std::filesystem::last_write_time(backup, backupFailure);
+    if (mainFailure || backupFailure || backupTime - mainTime <= copyTime)
+        return false;
+    try {
+        return Files::Read(main, Nrbf::maxFileSize) != Files::Read(backup, Nrbf::maxFileSize);
+    } catch (const std::exception&) {
+        // A file that cannot be read is told of when it is read for the game.
+        return false;
     }
 }
 
@@ -80,26 +105,33 @@ bool LoadSaveManager::GetLocalData()
         Log::Warning("LoadSaveManager: local file don't exists");
         return false;
     }
-    if (TryRead(MainPath(), "(MainFile)")) {
-        ReadSpare();
+    struct {
+        std::string path, label, name;
+    } first{MainPath(), "(MainFile)", "the main file"}, second{BackupPath(), "(BackupFile)", "the backup"};
+    if (MissedTheLastSave(MainPath(), BackupPath())) {
+        Log::Warning("LoadSaveManager: the backup is newer than the main file, which missed the last save");
+        std::swap(first, second);
+    }
+    if (TryRead(first.path, first.label)) {
+        ReadSpare(second.path, second.name);
         return true;
     }
-    if (TryRead(BackupPath(), "(BackupFile)"))
+    if (TryRead(second.path, second.label))
         return true;
     KeepAside(MainPath());
     KeepAside(BackupPath());
     return false;
 }
 
-// Keeps the backup beside a file that read, so that what that file lost or spoilt can still be found.
-void LoadSaveManager::ReadSpare()
+// Keeps the other file beside the one that read, so that what that one lost or spoilt can still be found.
+void LoadSaveManager::ReadSpare(const std::string& path, const std::string& name)
 {
-    if (!Files::Exists(BackupPath()))
+    if (!Files::IsTaken(path))
         return;
     try {
-        backupTemp = ReadRoot(BackupPath());
+        backupTemp = ReadRoot(path);
     } catch (const std::exception& failure) {
-        Log::Warning(std::string("LoadSaveManager: the backup cannot stand in for lost values: ") + failure.what());
+        Log::Warning("LoadSaveManager: " + name + " cannot stand in for lost values: " + failure.what());
     }
 }
 

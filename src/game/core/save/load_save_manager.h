@@ -19,7 +19,8 @@ public:
     bool IsLoaded() const { return isLoaded; }
     /// The root that was read, or null.
     const SavedValue* GetData() const { return isReady && isLoaded ? &dataTemp : nullptr; }
-    /// The backup's root when it was read beside a good file, to stand in for what that file lost; else null.
+    /// The root of the other file when it was read beside the one that loaded, to stand in for what that one lost; else
+    /// null. The other file is the backup, unless the main file missed the last save.
     const SavedValue* GetBackupData() const { return backupTemp.MapKeys() ? &backupTemp : nullptr; }
 
 private:
@@ -31,7 +32,7 @@ private:
     std::string MainPath() const;
     std::string BackupPath() const { return MainPath() + "_backup"; }
     bool GetLocalData();
-    void ReadSpare();
+    void ReadSpare(const std::string& path, const std::string& name);
     bool TryRead(const std::string& path, const std::string& label);
     bool TrySave(const std::string& path);
     void SaveToLocal(const std::string& path);

@@ -345,6 +345,76 @@ TEST_F(Save, ASaveThatIsThereButCannotBeOpenedIsReadAsDamaged)
         }
 }
 
+/// Gives the file the time of another, moved on by so much.
+void Date(const std::string& path, const std::string& other, std::filesystem::file_time_type::duration later)
+{
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(other) + later);
+}
+
+TEST_F(Save, TheNewerFileWinsWhenTheMainFileMissedTheLastSave)
+{
+    using std::chrono::hours, std::chrono::seconds;
+    const std::string spare = Files::Read(backup);
+    const auto saveBoth = [&] { game.Run("call LoadSaveManager.SaveMain\ncall LoadSaveManager.SaveBackup"); };
+    const struct {
+        const char* what;
+        std::function<void()> play;
+        std::string counter, loaded;
+        bool isBackupNewer;
+    } cases[] = {
+        {"the main file could not be written, an hour after it last was",
+         [&] {
+             Date(main, main, -hours(1));
+             std::filesystem::create_directory(main + ".tmp");
+             game.Run("set QuestManager.curSceneQuestCounter 7");
+             saveBoth();
+         },
+         "7", "(BackupFile)", true},
+        {"both were saved together", saveBoth, "6", "(MainFile)", false},
+        {"both were saved together and copied, the backup an hour later",
+         [&] {
+             saveBoth();
+             Date(backup, main, hours(1));
+         },
+         "6", "(MainFile)", false},
+        {"an autosave after the backup, copied with the backup a moment later", [&] { Date(backup, main, seconds(1)); },
+         "6", "(MainFile)", false},
+        {"the newer backup is damaged",
+         [&] {
+             Files::WriteWhole(backup, "damaged");
+             Date(backup, main, hours(1));
+         },
+         "6", "(MainFile)", true},
+    };
+    for (const auto& [what, play, counter, loaded, isBackupNewer] : cases) {
+        SCOPED_TRACE(what);
+        play();
+        game.Kill();
+        std::filesystem::remove(main + ".tmp");
+        game.Launch();
+        EXPECT_EQ(Counter(), counter);
+        EXPECT_EQ(game.CountLogged("LoadSaveManager: Loaded from local  " + loaded), 1);
+        EXPECT_EQ(game.CountLogged("LoadSaveManager: the backup is newer"), isBackupNewer ? 1 : 0);
+        game.Kill();
+        Files::WriteWhole(backup, spare);
+        Files::WriteWhole(main, good);
+        game.Launch();
+    }
+}
+
+TEST_F(Save, AMainFileThatMissedTheLastSaveStandsInForWhatTheBackupLost)
+{
+    game.Run("set PlayerManager.levelingData.curLevel 12\ncall LoadSaveManager.SaveBackup");
+    game.Kill();
+    SavedValue root = Nrbf::Read(Files::Read(backup));
+    Under(Under(root, "QuestManager"), "curSceneQuestCounter") = 4000.0f;
+    Files::WriteWhole(backup, Nrbf::Write(*root.As<SavedRecord>()));
+    Date(backup, main, std::chrono::hours(1));
+    game.Launch();
+    EXPECT_EQ(game.Run("get PlayerManager.levelingData.curLevel"), "12");
+    EXPECT_EQ(Counter(), "6");
+}
+
 TEST_F(Save, FilesThatCannotBeReadAreKeptAside)
 {
     for (const std::string suffix : {"_unreadable", "_unreadable2"}) {
