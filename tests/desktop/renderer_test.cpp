@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -28,10 +27,27 @@ testWall: {occlusion: 0, parts: [{box: [60, 60, 1], color: 808080}]})"},
     return options;
 }
 
+/// Whether two pictures are of one size and the same pixel for pixel: a smaller one must not be read past its end.
+bool IsSamePicture(const Bitmap& a, const Bitmap& b)
+{
+    return a.width == b.width && a.height == b.height && a.Bytes() == b.Bytes();
+}
+
 Vec3 ColorAt(const Bitmap& picture, int x, int y)
 {
     const Bitmap::Pixel pixel = picture.At(x, y);
     return Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+}
+
+TEST(Renderer, PicturesAreTheSameOnlyWholeAndOfOneSize)
+{
+    const Bitmap square(2, 2);
+    Bitmap changed = square;
+    changed.At(1, 1).g = 1;
+    EXPECT_TRUE(IsSamePicture(square, Bitmap(2, 2)));
+    EXPECT_FALSE(IsSamePicture(square, changed));
+    EXPECT_FALSE(IsSamePicture(square, Bitmap(4, 1))) << "as many pixels in another shape";
+    EXPECT_FALSE(IsSamePicture(square, Bitmap(2, 1))) << "the first row alike";
 }
 
 TEST(Renderer, ShowsAModelAsItIsDressedAndLit)
@@ -117,7 +133,7 @@ Roof: {model: testRoof, static: true, at: [15, 30]})";
     const Bitmap worked = mapOf(true, {15, 0, 30});
     ASSERT_TRUE(Files::Exists(folder.Path() + "Studio.shade") && Files::Exists(folder.Path() + "Studio.ground"));
     const Bitmap baked = mapOf(false, {15, 0, 30});
-    EXPECT_EQ(std::memcmp(worked.pixels.data(), baked.pixels.data(), worked.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+    EXPECT_TRUE(IsSamePicture(worked, baked));
 
     const Bitmap moved = mapOf(false, {45, 0, 30});
     const auto green = [&](int x, int z) { return ColorAt(moved, x, 59 - z).g; };
@@ -143,19 +159,16 @@ Canvas:
         game.Frame();
         return std::pair(before, game.GetDisplay().Capture());
     };
-    const auto same = [](const Bitmap& a, const Bitmap& b) {
-        return std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Bitmap::Pixel)) == 0;
-    };
     const auto [hidden, drawn] = screenOf({}, false);
     EXPECT_NEAR(ColorAt(drawn, 64, 64).g, 0.5f, 0.2f) << "the grey ground, where the sky was";
-    EXPECT_FALSE(same(hidden, drawn));
+    EXPECT_FALSE(IsSamePicture(hidden, drawn));
 
     screenOf(folder.Path(), true);
     const auto isMap = [](const auto& file) { return file.path().extension() == ".map"; };
     EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder.Path()), isMap), 1)
         << "the baker keeps the map with the scene's first picture, while it is hidden";
     const auto [stillHidden, baked] = screenOf(folder.Path(), false);
-    EXPECT_TRUE(same(drawn, baked));
+    EXPECT_TRUE(IsSamePicture(drawn, baked));
 }
 
 TEST(Renderer, TakesEachModelsMeshesFromTheBakeInTheColoursOfItsMaterial)
@@ -177,7 +190,7 @@ Green: {model: testBall, material: testGreen, at: [1.2, 0, 0]})";
     const auto files = std::ranges::distance(std::filesystem::directory_iterator(folder.Path()));
     EXPECT_GE(files, 2 * Model::detailCount) << "each detail in each colouring";
     const Bitmap baked = pictureOf(false);
-    EXPECT_EQ(std::memcmp(worked.pixels.data(), baked.pixels.data(), worked.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+    EXPECT_TRUE(IsSamePicture(worked, baked));
 }
 
 TEST(Renderer, GrassFollowsTheTerrainsDensity)
