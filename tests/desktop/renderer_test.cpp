@@ -1,6 +1,10 @@
 #include "desktop/display.h"
+#include "desktop/render/atmosphere.h"
 #include "desktop/render/gl.h"
+#include "desktop/render/grass_pass.h"
+#include "engine/graphics/lighting.h"
 #include "engine/graphics/model_renderer.h"
+#include "engine/graphics/terrain/ground_picture.h"
 #include "engine/graphics/terrain/terrain.h"
 #include "engine/scene/baked.h"
 #include "engine/system/files.h"
@@ -203,6 +207,50 @@ TEST(Renderer, GrassFollowsTheTerrainsDensity)
     };
     const float bare = trianglesAt(0);
     EXPECT_NEAR((trianglesAt(0.5f) - bare) / (trianglesAt(0.1f) - bare), 5, 1);
+}
+
+TEST(Renderer, GrassShowsTheSameWhetherCulledOrSentWhole)
+{
+    // Bumpy grassland seen from where tufts sink away with distance and duck before the eye.
+    Driver::Options options = Studio("Land: {Terrain: {landscape: meadow}}");
+    options.files.emplace("terrain/meadow.yaml",
+                          "meadow: {size: 60, paints: {moss: {grass: 1, grassHeight: 1.6, flowers: [white], "
+                          "flowering: 0.3}}, features: [{bumps: 4, scale: 8}]}");
+    TestGame game(options);
+    game.GetDisplay().Capture();
+    const Terrain& terrain = *Terrain::Active();
+    const GroundPicture ground(terrain, Lighting::Settings());
+    Atmosphere atmosphere;
+    GrassPass grass;
+    const RenderTarget target(320, 180);
+    const auto pictureOf = [&](const Viewpoint& view, GrassPass::Tufts tufts) {
+        const KeptTarget screen;
+        target.Bind();
+        // The depth is cleared only while it may be written.
+        SetSurfacing(Surfacing::Solid);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        atmosphere.Set(view, Lighting::Settings());
+        grass.Draw(view, terrain, ground, Vec3(-100), tufts);
+        return target.Read();
+    };
+
+    const auto height = [&](float x, float z) { return terrain.HeightAt(x, z); };
+    const std::pair<Vec3, Vec3> views[] = {
+        {{30, height(30, 3) + 1, 3}, {30, 0, 40}}, // along it, from within
+        {{5, height(5, 5) + 0.6f, 5}, {40, 0, 30}}, // across a corner
+        {{20, height(20, 20) + 0.5f, 20}, {21.5f, height(20, 20) - 0.5f, 20}}, // down at the feet
+        {{30, height(30, 30) + 3, -10}, {30, 0, 30}}, // from off the edge
+        {{30, 20, 30.5f}, {30, 0, 30}}, // from above
+    };
+    for (const auto& [eye, at] : views) {
+        const Viewpoint view = Viewpoint::Perspective(eye, LookRotation(at - eye), 55, 16.0f / 9, 0.3f);
+        const Bitmap all = pictureOf(view, GrassPass::Tufts::All);
+        const Bitmap culled = pictureOf(view, GrassPass::Tufts::Culled);
+        const auto isGrass = [](const Bitmap::Pixel& pixel) { return pixel.g > 0; };
+        ASSERT_GT(std::ranges::count_if(all.pixels, isGrass) * 10, std::ssize(all.pixels)) << "grass in sight";
+        EXPECT_TRUE(IsSamePicture(all, culled)) << "from " << eye.x << ", " << eye.y << ", " << eye.z;
+    }
 }
 
 TEST(Renderer, NoGapOpensWhereTheLandIsDrawnMoreCoarsely)
