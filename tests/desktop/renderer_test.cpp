@@ -1,6 +1,10 @@
 #include "desktop/display.h"
+#include "desktop/render/atmosphere.h"
 #include "desktop/render/gl.h"
+#include "desktop/render/grass_pass.h"
+#include "engine/graphics/lighting.h"
 #include "engine/graphics/model_renderer.h"
+#include "engine/graphics/terrain/ground_picture.h"
 #include "engine/graphics/terrain/terrain.h"
 #include "engine/scene/baked.h"
 #include "engine/system/files.h"
@@ -8,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -28,10 +31,27 @@ testWall: {occlusion: 0, parts: [{box: [60, 60, 1], color: 808080}]})"},
     return options;
 }
 
+/// Whether two pictures are of one size and the same pixel for pixel: a smaller one must not be read past its end.
+bool IsSamePicture(const Bitmap& a, const Bitmap& b)
+{
+    return a.width == b.width && a.height == b.height && a.Bytes() == b.Bytes();
+}
+
 Vec3 ColorAt(const Bitmap& picture, int x, int y)
 {
     const Bitmap::Pixel pixel = picture.At(x, y);
     return Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+}
+
+TEST(Renderer, PicturesAreTheSameOnlyWholeAndOfOneSize)
+{
+    const Bitmap square(2, 2);
+    Bitmap changed = square;
+    changed.At(1, 1).g = 1;
+    EXPECT_TRUE(IsSamePicture(square, Bitmap(2, 2)));
+    EXPECT_FALSE(IsSamePicture(square, changed));
+    EXPECT_FALSE(IsSamePicture(square, Bitmap(4, 1))) << "as many pixels in another shape";
+    EXPECT_FALSE(IsSamePicture(square, Bitmap(2, 1))) << "the first row alike";
 }
 
 TEST(Renderer, ShowsAModelAsItIsDressedAndLit)
@@ -117,7 +137,7 @@ Roof: {model: testRoof, static: true, at: [15, 30]})";
     const Bitmap worked = mapOf(true, {15, 0, 30});
     ASSERT_TRUE(Files::Exists(folder.Path() + "Studio.shade") && Files::Exists(folder.Path() + "Studio.ground"));
     const Bitmap baked = mapOf(false, {15, 0, 30});
-    EXPECT_EQ(std::memcmp(worked.pixels.data(), baked.pixels.data(), worked.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+    EXPECT_TRUE(IsSamePicture(worked, baked));
 
     const Bitmap moved = mapOf(false, {45, 0, 30});
     const auto green = [&](int x, int z) { return ColorAt(moved, x, 59 - z).g; };
@@ -143,19 +163,16 @@ Canvas:
         game.Frame();
         return std::pair(before, game.GetDisplay().Capture());
     };
-    const auto same = [](const Bitmap& a, const Bitmap& b) {
-        return std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Bitmap::Pixel)) == 0;
-    };
     const auto [hidden, drawn] = screenOf({}, false);
     EXPECT_NEAR(ColorAt(drawn, 64, 64).g, 0.5f, 0.2f) << "the grey ground, where the sky was";
-    EXPECT_FALSE(same(hidden, drawn));
+    EXPECT_FALSE(IsSamePicture(hidden, drawn));
 
     screenOf(folder.Path(), true);
     const auto isMap = [](const auto& file) { return file.path().extension() == ".map"; };
     EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder.Path()), isMap), 1)
         << "the baker keeps the map with the scene's first picture, while it is hidden";
     const auto [stillHidden, baked] = screenOf(folder.Path(), false);
-    EXPECT_TRUE(same(drawn, baked));
+    EXPECT_TRUE(IsSamePicture(drawn, baked));
 }
 
 TEST(Renderer, TakesEachModelsMeshesFromTheBakeInTheColoursOfItsMaterial)
@@ -177,7 +194,7 @@ Green: {model: testBall, material: testGreen, at: [1.2, 0, 0]})";
     const auto files = std::ranges::distance(std::filesystem::directory_iterator(folder.Path()));
     EXPECT_GE(files, 2 * Model::detailCount) << "each detail in each colouring";
     const Bitmap baked = pictureOf(false);
-    EXPECT_EQ(std::memcmp(worked.pixels.data(), baked.pixels.data(), worked.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+    EXPECT_TRUE(IsSamePicture(worked, baked));
 }
 
 TEST(Renderer, GrassFollowsTheTerrainsDensity)
@@ -190,6 +207,50 @@ TEST(Renderer, GrassFollowsTheTerrainsDensity)
     };
     const float bare = trianglesAt(0);
     EXPECT_NEAR((trianglesAt(0.5f) - bare) / (trianglesAt(0.1f) - bare), 5, 1);
+}
+
+TEST(Renderer, GrassShowsTheSameWhetherCulledOrSentWhole)
+{
+    // Bumpy grassland seen from where tufts sink away with distance and duck before the eye.
+    Driver::Options options = Studio("Land: {Terrain: {landscape: meadow}}");
+    options.files.emplace("terrain/meadow.yaml",
+                          "meadow: {size: 60, paints: {moss: {grass: 1, grassHeight: 1.6, flowers: [white], "
+                          "flowering: 0.3}}, features: [{bumps: 4, scale: 8}]}");
+    TestGame game(options);
+    game.GetDisplay().Capture();
+    const Terrain& terrain = *Terrain::Active();
+    const GroundPicture ground(terrain, Lighting::Settings());
+    Atmosphere atmosphere;
+    GrassPass grass;
+    const RenderTarget target(320, 180);
+    const auto pictureOf = [&](const Viewpoint& view, GrassPass::Tufts tufts) {
+        const KeptTarget screen;
+        target.Bind();
+        // The depth is cleared only while it may be written.
+        SetSurfacing(Surfacing::Solid);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        atmosphere.Set(view, Lighting::Settings());
+        grass.Draw(view, terrain, ground, Vec3(-100), tufts);
+        return target.Read();
+    };
+
+    const auto height = [&](float x, float z) { return terrain.HeightAt(x, z); };
+    const std::pair<Vec3, Vec3> views[] = {
+        {{30, height(30, 3) + 1, 3}, {30, 0, 40}}, // along it, from within
+        {{5, height(5, 5) + 0.6f, 5}, {40, 0, 30}}, // across a corner
+        {{20, height(20, 20) + 0.5f, 20}, {21.5f, height(20, 20) - 0.5f, 20}}, // down at the feet
+        {{30, height(30, 30) + 3, -10}, {30, 0, 30}}, // from off the edge
+        {{30, 20, 30.5f}, {30, 0, 30}}, // from above
+    };
+    for (const auto& [eye, at] : views) {
+        const Viewpoint view = Viewpoint::Perspective(eye, LookRotation(at - eye), 55, 16.0f / 9, 0.3f);
+        const Bitmap all = pictureOf(view, GrassPass::Tufts::All);
+        const Bitmap culled = pictureOf(view, GrassPass::Tufts::Culled);
+        const auto isGrass = [](const Bitmap::Pixel& pixel) { return pixel.g > 0; };
+        ASSERT_GT(std::ranges::count_if(all.pixels, isGrass) * 10, std::ssize(all.pixels)) << "grass in sight";
+        EXPECT_TRUE(IsSamePicture(all, culled)) << "from " << eye.x << ", " << eye.y << ", " << eye.z;
+    }
 }
 
 TEST(Renderer, NoGapOpensWhereTheLandIsDrawnMoreCoarsely)

@@ -18,11 +18,14 @@ layout(location = 0) in vec3 root;
 layout(location = 1) in vec3 reach;
 layout(location = 2) in vec3 color;
 layout(location = 3) in float rank;
-uniform vec4 origin, walker, ranges;
+uniform vec4 origin, walker, ranges, sinking;
 #define thickWithin ranges.x
 #define grassWithin ranges.y
 #define swayPerHeight ranges.z
 #define trodden ranges.w
+#define rankLead sinking.x
+#define ducksWithin sinking.y
+#define uprightBeyond sinking.z
 out vec3 shown;
 
 void main() {
@@ -30,7 +33,8 @@ void main() {
     float range = distance(foot, eye);
     float nearness = clamp((grassWithin - range) / (grassWithin - thickWithin), 0.0, 1.0);
     // Tufts sink away one after another with distance, and duck right before the eye.
-    float size = clamp((nearness * nearness / (rank + 0.01) - 1.0) * 4.0, 0.0, 1.0) * smoothstep(1.0, 3.5, range);
+    float size = clamp((nearness * nearness / (rank + rankLead) - 1.0) * 4.0, 0.0, 1.0)
+        * smoothstep(ducksWithin, uprightBeyond, range);
     vec3 away = foot - walker.xyz;
     float tread = 1.0 - smoothstep(0.5, 2.0, length(away));
     vec3 bend = Wind(foot) * swayPerHeight * reach.y + normalize(away + 0.001) * tread * trodden;
@@ -70,7 +74,8 @@ GrassPass::GrassPass()
 {
 }
 
-void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const GroundPicture& ground, Vec3 walker)
+void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const GroundPicture& ground, Vec3 walker,
+                     Tufts tufts)
 {
     if (grownDensity != terrain.DetailDensity())
         patches.clear();
@@ -88,9 +93,13 @@ void GrassPass::Draw(const Viewpoint& view, const Terrain& terrain, const Ground
     program.Set("origin", {terrain.Position(), 0});
     program.Set("walker", {walker, 0});
     program.Set("ranges", {GrassPatch::thickWithin, grassWithin, GrassPatch::swayPerHeight, GrassPatch::trodden});
+    program.Set("sinking", {GrassPatch::rankLead, GrassPatch::ducksWithin, GrassPatch::uprightBeyond, 0});
     for (const auto& [distance, square] : VisibleSquares(view, terrain)) {
         const Patch& patch = PatchAt(square, terrain, ground);
-        patch.grown.AddShown(view, terrain.Position(), shown.Shown());
+        if (tufts == Tufts::All)
+            shown.Shown().insert(shown.Shown().end(), patch.grown.indices.begin(), patch.grown.indices.end());
+        else
+            patch.grown.AddShown(view, terrain.Position(), shown.Shown());
         shown.EndRun(patch.mesh);
     }
     shown.Draw();

@@ -28,7 +28,7 @@ bool Stands(float rank, float distance)
 {
     const float nearness =
         Clamp01((GrassPatch::grassWithin - distance) / (GrassPatch::grassWithin - GrassPatch::thickWithin));
-    return nearness * nearness / (rank + 0.01f) > 1;
+    return nearness * nearness / (rank + GrassPatch::rankLead) > 1;
 }
 
 using Triangle = std::array<std::uint32_t, 3>;

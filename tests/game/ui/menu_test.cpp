@@ -1,3 +1,4 @@
+#include "engine/graphics/terrain/terrain.h"
 #include "engine/sound/listener.h"
 #include "engine/system/application.h"
 #include "engine/system/files.h"
@@ -71,6 +72,16 @@ TEST(Menu, SettingsTakeEffectAndSurviveARestart)
     EXPECT_EQ(game.The<CanvasScaler>().referenceResolution, Vec2(1600, 900));
     for (const std::string setting : {"curMusic", "curGrass", "curJoystickType"})
         EXPECT_EQ(game.Number("SettingsManager." + setting), 0) << setting;
+}
+
+TEST(Menu, OpeningSettingsLeavesTheGladesGrassAsItWas)
+{
+    TestGame game;
+    game.Run("until-scene Menu");
+    const float density = Terrain::Active()->DetailDensity();
+    game.Run("tap SettingsButton\nwait 0.3");
+    ASSERT_EQ(OpenWindows(), Names{"SettingsWindow"});
+    EXPECT_EQ(Terrain::Active()->DetailDensity(), density);
 }
 
 TEST(Menu, PlayShowsTheNextAdviceAndLoadsTheSideThatThePlayerIsOn)

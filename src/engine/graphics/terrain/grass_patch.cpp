@@ -54,7 +54,7 @@ bool GrassPatch::Stands(float rank, float distance)
     // thousandths of its size.
     constexpr float allowance = 1e-3f;
     const float nearness = Clamp01((grassWithin - distance) / (grassWithin - thickWithin));
-    return nearness * nearness > (rank + 0.01f) * (1 - allowance) && distance > 1 - allowance;
+    return nearness * nearness > (rank + rankLead) * (1 - allowance) && distance > ducksWithin - allowance;
 }
 
 void GrassPatch::AddShown(const Viewpoint& view, Vec3 origin, std::vector<std::uint32_t>& shown) const

@@ -25,6 +25,13 @@ public:
     /// a passing animal presses its top aside.
     static constexpr float swayPerHeight = 0.11f;
     static constexpr float trodden = 0.5f;
+    /// A tuft stands while the square of its nearness is above its rank and this lead, so that even the first one
+    /// sinks away before the end of the grass. The shader and the culling both take it from here.
+    static constexpr float rankLead = 0.01f;
+    /// A tuft ducks into the ground before the eye: it has no size within the first distance, and all of it beyond
+    /// the second.
+    static constexpr float ducksWithin = 1;
+    static constexpr float uprightBeyond = 3.5f;
 
     struct Vertex {
         Vec3 root;
