@@ -43,15 +43,21 @@ TEST(DocExamples, TheDriversShowsTheForestWithNothingInTheWay)
     EXPECT_EQ(shots, 1);
 }
 
-TEST(DocExamples, LookingAtASceneDrawsItsPicturesAsWritten)
+TEST(DocExamples, CommandsRunAsWrittenAndMakeWhatTheySay)
 {
-    const TempFolder folder;
-    Files::WriteWhole(folder.Path() + "example", FirstExample("graphics.md"));
-    std::filesystem::create_directory_symlink(Files::ProgramFolder(), folder.Path() + "build");
-    const std::string command = fmt::format("cd '{}' && bash example >output 2>&1", folder.Path());
-    ASSERT_EQ(std::system(command.c_str()), 0) << Files::Read(folder.Path() + "output");
-    for (const char* picture : {"view.png", "map.png"})
-        EXPECT_TRUE(Files::Exists(folder.Path() + picture)) << picture;
+    const struct {
+        const char* page;
+        std::vector<const char*> made;
+    } cases[] = {{"graphics.md", {"view.png", "map.png"}}, {"autoplay.md", {}}};
+    for (const auto& [page, made] : cases) {
+        const TempFolder folder;
+        Files::WriteWhole(folder.Path() + "example", FirstExample(page));
+        std::filesystem::create_directory_symlink(Files::ProgramFolder(), folder.Path() + "build");
+        const std::string command = fmt::format("cd '{}' && bash example >output 2>&1", folder.Path());
+        EXPECT_EQ(std::system(command.c_str()), 0) << page << "\n" << Files::Read(folder.Path() + "output");
+        for (const char* file : made)
+            EXPECT_TRUE(Files::Exists(folder.Path() + file)) << page << ": " << file;
+    }
 }
 
 } // namespace
