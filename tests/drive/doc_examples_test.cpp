@@ -23,7 +23,7 @@ std::string FirstExample(const std::string& page)
     return found[1];
 }
 
-TEST(DocExamples, TheDriversShowsTheForestWithNothingInTheWay)
+TEST(DocExamples, TheDriversExampleShowsTheForestWithNothingInTheWay)
 {
     const std::string example = FirstExample("driver.md");
     const std::string script = example.substr(example.find('\n') + 1);
