@@ -62,13 +62,40 @@ bool RunAlone(const std::string& name)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    bool isListing = false;
     CLI::App commandLine("Measures the shipped game as a player meets it.");
     commandLine.add_flag("--window", MeasuredGame::shown.window, "Shows the game in a window, in real time");
     MeasuredGame::shown.AddSizeTo(commandLine);
-    CLI11_PARSE(commandLine, argc, argv);
+    // The listing is this program's own: finding the names turns the library's listing on and off, which would forget
+    // that the command line asked for it, and run every benchmark instead.
+    commandLine.add_flag("--benchmark_list_tests", isListing, "Lists the benchmarks that the filter lets through");
+    commandLine.allow_extras();
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        commandLine.exit(help);
+        std::cout << "\nAnd the benchmark library's own flags:\n" << std::flush;
+        benchmark::PrintDefaultHelp();
+        return 0;
+    } catch (const CLI::ParseError& failure) {
+        return commandLine.exit(failure);
+    }
+
+    std::vector<std::string> rest = commandLine.remaining();
+    std::vector<char*> libraryArguments{argv[0]};
+    for (std::string& argument : rest)
+        libraryArguments.push_back(argument.data());
+    int count = static_cast<int>(libraryArguments.size());
+    benchmark::Initialize(&count, libraryArguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, libraryArguments.data()))
+        return 1;
 
     const std::vector<std::string> names = ChosenNames(argv[0]);
+    if (isListing) {
+        for (const std::string& name : names)
+            std::cout << name << '\n';
+        return 0;
+    }
     std::cout << "Each line: the benchmark, the time that passed, the processor's time, repeats, further figures."
               << std::endl;
     const auto passed = std::ranges::count_if(names, RunAlone);

@@ -6,7 +6,9 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -33,7 +35,15 @@ std::int64_t MillisecondsSinceBoot()
 void LaunchOptions::AddTo(CLI::App& commandLine)
 {
     commandLine.add_option("--user-dir", userFolder, "Where saves, preferences and logs go")->type_name("DIR");
-    commandLine.add_option("--channel", channel, "The distribution channel")->type_name("NAME")->capture_default_str();
+    const auto isChannel = [](const std::string& name) {
+        if (std::ranges::find(Application::channels, name) != Application::channels.end())
+            return std::string();
+        return fmt::format("name one of {}", fmt::join(Application::channels, ", "));
+    };
+    commandLine.add_option("--channel", channel, "The distribution channel")
+        ->type_name("NAME")
+        ->capture_default_str()
+        ->check(CLI::Validator(isChannel, ""));
     AddSizeTo(commandLine);
     commandLine.add_option("--seed", seed, "The same seed and inputs give the same game")->type_name("N");
 }

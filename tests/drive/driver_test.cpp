@@ -3,7 +3,9 @@
 #include "support/shipped_game.h"
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -48,6 +50,25 @@ TEST(Driving, PicturesShowGizmosOnlyWhenAskedAndSheetsShowPoses)
     EXPECT_TRUE(picture("gizmos on\nshot") != plain);
     EXPECT_TRUE(picture("gizmos off\nshot") == plain);
     EXPECT_TRUE(picture("sheet", "mouse:mouse_run@0.2") != picture("sheet", "mouse:mouse_run@0.7"));
+}
+
+TEST(Driving, WithoutAUserFolderLeavesThePlayersOwnAlone)
+{
+    // The player's folder and the temporary one are both reached through the environment, so both are scratch here.
+    const TempFolder home;
+    std::filesystem::create_directory(home.Path() + "tmp");
+    Files::WriteWhole(home.Path() + "script", "until-scene Menu");
+    const std::string command = fmt::format(
+        "cd '{0}' && env HOME='{0}' XDG_DATA_HOME='{0}share' TMPDIR='{0}tmp' '{1}burrow-drive' script 2>log",
+        home.Path(), Files::ProgramFolder());
+    ASSERT_EQ(std::system(command.c_str()), 0) << Files::Read(home.Path() + "log");
+
+    EXPECT_THAT(Files::Read(home.Path() + "log"), testing::HasSubstr("Save (MainFile)"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path()))
+        left.push_back(entry.path().lexically_relative(home.Path()));
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"log", "script", "tmp"}));
 }
 
 } // namespace

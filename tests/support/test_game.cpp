@@ -1,11 +1,9 @@
 #include "support/test_game.h"
 
-#include "engine/system/error.h"
 #include "game/core/managers.h"
 #include "game/player/player_manager.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -25,20 +23,6 @@ Driver::Options Fixture(const std::string& scene, const std::string& templates)
 }
 
 } // namespace
-
-TempFolder::TempFolder()
-    : path(std::filesystem::temp_directory_path() / "burrow-XXXXXX")
-{
-    if (!mkdtemp(path.data()))
-        throw Error("cannot make " + path);
-    path += '/';
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 TestGame::TestGame(Options launchOptions)
     : Driver(Quiet(std::move(launchOptions), Path()))

@@ -1,23 +1,9 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "drive/temp_folder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
-
-/// A fresh folder that is removed with all it holds.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    /// Ends in a slash.
-    const std::string& Path() const { return path; }
-
-private:
-    std::string path;
-};
 
 /// A running game with a user folder of its own.
 class TestGame : private TempFolder, public Driver {

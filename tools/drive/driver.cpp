@@ -2,6 +2,7 @@
 
 #include "desktop/live_display.h"
 #include "desktop/sound/speakers.h"
+#include "drive/temp_folder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/content.h"
@@ -94,8 +95,12 @@ bool Matches(const SceneObject& object, std::span<const std::string_view> path)
 
 Driver::Driver(Options launchOptions)
     : options(std::move(launchOptions))
-    , setup(options.EngineSetup())
 {
+    if (options.userFolder.empty()) {
+        ownFolder = std::make_unique<TempFolder>();
+        options.userFolder = ownFolder->Path();
+    }
+    setup = options.EngineSetup();
 }
 
 Driver::~Driver()

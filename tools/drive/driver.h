@@ -10,6 +10,7 @@
 class Display;
 class LiveDisplay;
 class Speakers;
+class TempFolder;
 
 /// Runs the real game on a simulated clock, and plays it by the commands of docs/driver.md.
 class Driver : public Tracked {
@@ -33,6 +34,8 @@ public:
         std::string message;
     };
 
+    /// Without a user folder in the options, the game plays in a new one that goes with the driver, so that no tool
+    /// ever touches the player's own save.
     explicit Driver(Options launchOptions);
     ~Driver() override;
 
@@ -71,6 +74,7 @@ private:
     std::string RunLine(std::string_view line);
     void FailOnException();
 
+    std::unique_ptr<TempFolder> ownFolder;
     Engine::Setup setup;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<LiveDisplay> window;

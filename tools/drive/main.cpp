@@ -32,6 +32,8 @@ int main(int argc, char** argv)
     commandLine.add_option("--scene", options.scene, "Start in this scene, or in a .yaml file, with no start-up");
     commandLine.add_flag("--window", options.window, "Show the game in a window, in real time");
     options.AddTo(commandLine);
+    commandLine.get_option("--user-dir")
+        ->description("Where saves, preferences and logs go. Without it, a new folder that is removed at the end");
     CLI11_PARSE(commandLine, argc, argv)
 
     try {

@@ -2,7 +2,9 @@
 
 #include "engine/scene/event.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 /// What the game and the platform around it tell each other.
 struct Application {
@@ -19,5 +21,8 @@ struct Application {
     /// The distribution channel of a build that no host application runs, as on the desktop. Empty where the host
     /// names it.
     std::string channel;
+    /// The channels whose editions the game tells apart.
+    static constexpr std::array<std::string_view, 8> channels{"overseas", "none", "qzedu", "dorsan",
+                                                              "kelt",     "rumb", "qz",    "qziaa"};
     Event<const std::string&> OpenUrlEvent;
 };
