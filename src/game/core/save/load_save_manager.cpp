@@ -115,12 +115,14 @@ bool LoadSaveManager::TryRead(const std::string& path, const std::string& label)
 
 bool LoadSaveManager::TrySave(const std::string& path)
 {
+    latestSaveFailed = false;
     if (isExceptionHandled)
         return false;
     try {
         SaveToLocal(path);
         return true;
     } catch (const std::exception& failure) {
+        latestSaveFailed = true;
         Log::Error(std::string("LoadSaveManager: Ошибка при сохранении данных: ") + failure.what());
         Log::Notice(fmt::format("The game could not be saved: {}. What was saved before is kept.", failure.what()));
         SaveFailEvent.Raise();
