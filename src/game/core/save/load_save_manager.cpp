@@ -13,19 +13,22 @@ REGISTER_COMPONENT(LoadSaveManager)
 
 namespace {
 
-/// Moves a file that could not be read out of the next save's way, to a name not yet taken.
-void KeepAside(const std::string& path)
+/// Moves a file that could not be read out of the next save's way, to a name not yet taken. Returns that name, or
+/// nothing when the file stayed where it was.
+std::string KeepAside(const std::string& path)
 {
     if (!Files::Exists(path))
-        return;
+        return {};
     std::string aside = path + "_unreadable";
     for (int number = 2; Files::Exists(aside); ++number)
         aside = path + "_unreadable" + std::to_string(number);
     try {
         Files::Rename(path, aside);
         Log::Warning("LoadSaveManager: the unreadable file is kept as " + aside);
+        return aside;
     } catch (const std::exception& failure) {
         Log::Error(std::string("LoadSaveManager: ") + failure.what());
+        return {};
     }
 }
 
@@ -84,7 +87,7 @@ bool LoadSaveManager::GetLocalData()
     }
     if (TryRead(BackupPath(), "(BackupFile)"))
         return true;
-    KeepAside(MainPath());
+    keptAside = KeepAside(MainPath());
     KeepAside(BackupPath());
     return false;
 }

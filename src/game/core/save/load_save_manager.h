@@ -21,6 +21,8 @@ public:
     const SavedValue* GetData() const { return isReady && isLoaded ? &dataTemp : nullptr; }
     /// The backup's root when it was read beside a good file, to stand in for what that file lost; else null.
     const SavedValue* GetBackupData() const { return backupTemp.MapKeys() ? &backupTemp : nullptr; }
+    /// Where the save file was moved when it could not be read and no backup stood in for it; else empty.
+    const std::string& KeptAside() const { return keptAside; }
     /// The latest save could not be written. One that an exception held back did not fail.
     bool LatestSaveFailed() const { return latestSaveFailed; }
 
@@ -47,5 +49,6 @@ private:
     bool isLoaded = false;
     /// After an exception the game's state may be broken, and must not replace a good save.
     bool isExceptionHandled = false;
+    std::string keptAside;
     bool latestSaveFailed = false;
 };

@@ -2,12 +2,15 @@
 
 #include "engine/system/application.h"
 #include "engine/system/files.h"
+#include "engine/widgets/text.h"
 #include "support/test_game.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace {
 
@@ -71,6 +74,84 @@ TEST(QuitWhileTheGameCanSave, QuitsAtOnce)
         game.Run("until-scene Menu");
         AskToQuit(game, how);
         EXPECT_FALSE(game.IsRunning()) << how;
+    }
+}
+
+/// Starts a game on a folder that holds the files given, and goes to the menu.
+class SpoiltSave : public testing::Test {
+protected:
+    SpoiltSave()
+    {
+        game.Run("set QuestManager.curSceneQuestCounter 5\ncall LoadSaveManager.SaveMain");
+        good = Files::Read(main);
+    }
+
+    void StartWith(const std::optional<std::string>& mainBytes, const std::optional<std::string>& backupBytes)
+    {
+        game.Kill();
+        for (const auto& [path, bytes] : {std::pair(main, mainBytes), std::pair(backup, backupBytes)}) {
+            std::filesystem::remove(path);
+            if (bytes)
+                std::ofstream(path, std::ios::binary) << *bytes;
+        }
+        game.Launch();
+        game.Run("until-scene Menu\nwait 1");
+    }
+
+    TestGame game;
+    const std::string folder = Files::UserFolder();
+    const std::string main = folder + "save";
+    const std::string backup = main + "_backup";
+    std::string good;
+};
+
+TEST_F(SpoiltSave, TheMenuSaysOnceWhereTheUnreadableFileIsKeptWhenNoBackupStoodIn)
+{
+    const std::optional<std::string> none;
+    const struct {
+        std::optional<std::string> main, backup;
+        const char* keptAs; // empty when nothing is to be told
+        const char* counter;
+    } cases[] = {
+        {"spoilt", none, "save_unreadable", "0"},
+        {"spoilt again", "spoilt backup", "save_unreadable2", "0"},
+        {"spoilt", good, "", "5"},
+        {none, good, "", "0"}, // a backup alone is not read: deleting the save starts a new game
+        {good, none, "", "5"},
+    };
+    for (const auto& [mainBytes, backupBytes, keptAs, counter] : cases) {
+        SCOPED_TRACE(fmt::format("main {}, backup {}", mainBytes.value_or("none"), backupBytes.value_or("none")));
+        StartWith(mainBytes, backupBytes);
+        EXPECT_EQ(game.Run("get QuestManager.curSceneQuestCounter"), counter);
+        if (!*keptAs) {
+            EXPECT_FALSE(game.IsShown("UnreadableSaveWindow"));
+            continue;
+        }
+        ASSERT_TRUE(game.IsShown("UnreadableSaveWindow"));
+        EXPECT_EQ(game.The<Text>("UnreadableSaveWindow/Place").text, folder + keptAs);
+        EXPECT_EQ(Files::Read(folder + keptAs), *mainBytes);
+
+        game.Run("tap UnreadableSaveWindow/Done");
+        EXPECT_FALSE(game.IsShown("UnreadableSaveWindow"));
+        EXPECT_TRUE(game.IsShown("MenuWindow"));
+        game.Run("tap SettingsButton\nwait 0.3\ntap Close");
+        EXPECT_TRUE(game.IsShown("MenuWindow"));
+        EXPECT_FALSE(game.IsShown("UnreadableSaveWindow")) << "once is enough";
+    }
+}
+
+TEST_F(SpoiltSave, TheNoticeSpeaksThePlayersLanguage)
+{
+    const struct {
+        const char *channel, *title;
+    } cases[] = {
+        {"overseas", "Your save could not be read"},
+        {"qzedu", "存档无法读取"},
+    };
+    for (const auto& [channel, title] : cases) {
+        game.options.channel = channel;
+        StartWith("spoilt", std::nullopt);
+        EXPECT_EQ(game.The<Text>("UnreadableSaveWindow/Title").text, title) << channel;
     }
 }
 
