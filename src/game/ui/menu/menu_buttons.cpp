@@ -17,7 +17,7 @@ REGISTER_COMPONENT(PlayButton, SaveButton, PauseButton, QuitButton, OpenURLButto
 
 namespace {
 
-/// Answers whether both were written.
+/// Answers false when either file could not be written.
 bool SaveBothFiles()
 {
     Managers::loadSave->SaveMain();
