@@ -59,7 +59,7 @@ void WindowEvents::PassOn(const SDL_Event& event)
     const auto mouseAt = [size = Vec2(window.Size())](int x, int y) { return OnScreen(x / size.x, y / size.y); };
     const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0x7FFFFFFF); };
     switch (event.type) {
-    case SDL_QUIT: return Application::Quit();
+    case SDL_QUIT: return Application::Close();
     case SDL_KEYDOWN:
         if (!event.key.repeat)
             Keys::Press(SDL_GetScancodeName(event.key.keysym.scancode));

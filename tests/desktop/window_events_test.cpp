@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,18 @@ TEST_F(AtTheWindow, FingersMouseAndKeysWorkTogetherUntilTheFocusGoes)
     Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     EXPECT_EQ(TouchesNextFrame(), Places());
     EXPECT_EQ(Keys::Axis("Horizontal"), 0);
+}
+
+TEST_F(AtTheWindow, ClosingItAsksTheGameWhichMayStayOpenOnce)
+{
+    bool keepOpen = true;
+    Application::Get().CloseEvent.Subscribe(&game, [&](bool& keep) { keep = std::exchange(keepOpen, false); });
+    Send({.quit = {.type = SDL_QUIT}});
+    events.Pump();
+    EXPECT_FALSE(Application::Get().isQuitting);
+    Send({.quit = {.type = SDL_QUIT}});
+    events.Pump();
+    EXPECT_TRUE(Application::Get().isQuitting);
 }
 
 TEST_F(AtTheWindow, OnlyAWebAddressGoesToTheBrowser)

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -54,6 +55,7 @@ public:
         Eventually([this] { return Ending().has_value(); });
         return ending;
     }
+    void Signal(int number) const { kill(id, number); }
     std::optional<int> Terminate()
     {
         if (!Ending() && kill(id, SIGTERM) == 0 && !AwaitEnding())
@@ -138,6 +140,20 @@ TEST_F(RealWindow, ARequestToTerminateSavesFirst)
 
     EXPECT_EQ(game.Terminate(), 0) << Written("errors");
     EXPECT_NE(Written("save"), "");
+}
+
+TEST_F(RealWindow, WhileTheGameCannotSaveItStaysOpenUntilAskedTwice)
+{
+    // A folder where the draft of the save goes fails it, as a full disk does.
+    std::filesystem::create_directory(folder.Path() + "save.tmp");
+    Process game(Game(OpenDisplay()));
+    ASSERT_TRUE(HasStarted());
+
+    game.Signal(SIGTERM);
+    EXPECT_TRUE(Eventually([this] { return Written("errors").find("could not be saved") != std::string::npos; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(game.Ending(), std::nullopt);
+    EXPECT_EQ(game.Terminate(), 0) << Written("errors");
 }
 
 TEST_F(RealWindow, MinimisingSavesAndTheGameStaysOpen)

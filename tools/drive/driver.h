@@ -41,7 +41,7 @@ public:
 
     /// Starts the game. After `Close`, starts it again as a new process would, with the clocks run on.
     void Launch();
-    /// Closes the game as closing its window does.
+    /// Closes the game as closing its window does, but at once: the game is not asked whether it may.
     void Close();
     /// Ends the game without warning, as a crash does.
     void Kill();

@@ -6,3 +6,11 @@ Application& Application::Get()
 {
     return *ProcessWide<Application>();
 }
+
+void Application::Close()
+{
+    bool keepOpen = false;
+    Get().CloseEvent.Raise(keepOpen);
+    if (!keepOpen)
+        Quit();
+}

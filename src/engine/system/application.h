@@ -12,6 +12,9 @@ struct Application {
 
     /// Asks the platform to end the game after this frame.
     static void Quit() { Get().isQuitting = true; }
+    /// The player closed the window, or the system asked the game to end. It quits unless a handler of `CloseEvent`
+    /// keeps it open.
+    static void Close();
     static void OpenUrl(const std::string& url) { Get().OpenUrlEvent.Raise(url); }
 
     bool isQuitting = false;
@@ -25,4 +28,6 @@ struct Application {
     static constexpr std::array<std::string_view, 8> channels{"overseas", "none", "qzedu", "dorsan",
                                                               "kelt",     "rumb", "qz",    "qziaa"};
     Event<const std::string&> OpenUrlEvent;
+    /// A handler sets its argument to keep the game open, as when the player must first learn that it cannot save.
+    Event<bool&> CloseEvent;
 };

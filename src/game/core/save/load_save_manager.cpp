@@ -16,19 +16,22 @@ REGISTER_COMPONENT(LoadSaveManager)
 
 namespace {
 
-/// Moves a file that could not be read out of the next save's way, to a name not yet taken.
-void KeepAside(const std::string& path)
+/// Moves a file that could not be read out of the next save's way, to a name not yet taken. Returns that name, or
+/// nothing when the file stayed where it was.
+std::string KeepAside(const std::string& path)
 {
     if (!Files::IsTaken(path))
-        return;
+        return {};
     std::string aside = path + "_unreadable";
     for (int number = 2; Files::IsTaken(aside); ++number)
         aside = path + "_unreadable" + std::to_string(number);
     try {
         Files::Rename(path, aside);
         Log::Warning("LoadSaveManager: the unreadable file is kept as " + aside);
+        return aside;
     } catch (const std::exception& failure) {
         Log::Error(std::string("LoadSaveManager: ") + failure.what());
+        return {};
     }
 }
 
@@ -118,7 +121,7 @@ bool LoadSaveManager::GetLocalData()
     }
     if (TryRead(second.path, second.label))
         return true;
-    KeepAside(MainPath());
+    keptAside = KeepAside(MainPath());
     KeepAside(BackupPath());
     return false;
 }
@@ -149,12 +152,14 @@ bool LoadSaveManager::TryRead(const std::string& path, const std::string& label)
 
 bool LoadSaveManager::TrySave(const std::string& path)
 {
+    latestSaveFailed = false;
     if (isExceptionHandled)
         return false;
     try {
         SaveToLocal(path);
         return true;
     } catch (const std::exception& failure) {
+        latestSaveFailed = true;
         Log::Error(std::string("LoadSaveManager: Ошибка при сохранении данных: ") + failure.what());
         Log::Notice(fmt::format("The game could not be saved: {}. What was saved before is kept.", failure.what()));
         SaveFailEvent.Raise();

@@ -22,6 +22,10 @@ public:
     /// The root of the other file when it was read beside the one that loaded, to stand in for what that one lost; else
     /// null. The other file is the backup, unless the main file missed the last save.
     const SavedValue* GetBackupData() const { return backupTemp.MapKeys() ? &backupTemp : nullptr; }
+    /// Where the save file was moved when it could not be read and no backup stood in for it; else empty.
+    const std::string& KeptAside() const { return keptAside; }
+    /// The latest save could not be written. One that an exception held back did not fail.
+    bool LatestSaveFailed() const { return latestSaveFailed; }
 
 private:
     FIELDS(clearSave, SaveFileName, isReady, isLoaded, isExceptionHandled)
@@ -46,4 +50,6 @@ private:
     bool isLoaded = false;
     /// After an exception the game's state may be broken, and must not replace a good save.
     bool isExceptionHandled = false;
+    std::string keptAside;
+    bool latestSaveFailed = false;
 };

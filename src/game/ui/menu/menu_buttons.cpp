@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "game/core/managers.h"
 #include "game/core/save/load_save_manager.h"
+#include "game/core/save/quit_guard.h"
 #include "game/player/player_manager.h"
 #include "game/ui/audio/background_sound.h"
 #include "game/ui/windows/ui_initializer.h"
@@ -16,10 +17,13 @@ REGISTER_COMPONENT(PlayButton, SaveButton, PauseButton, QuitButton, OpenURLButto
 
 namespace {
 
-void SaveBothFiles()
+/// Answers false when either file could not be written.
+bool SaveBothFiles()
 {
     Managers::loadSave->SaveMain();
+    const bool mainSaved = !Managers::loadSave->LatestSaveFailed();
     Managers::loadSave->SaveBackup();
+    return mainSaved && !Managers::loadSave->LatestSaveFailed();
 }
 
 } // namespace
@@ -76,8 +80,10 @@ void SaveButton::ShowBusy(bool isBusy)
 
 void QuitButton::Quit()
 {
-    SaveBothFiles();
+    const bool saved = SaveBothFiles();
     PlayClick(sound);
+    if (const Ref<QuitGuard> guard = Managers::loadSave->GetComponent<QuitGuard>(); guard && !guard->MayQuit(saved))
+        return;
     Log::Info("tuichu");
     Application::Quit();
 }

@@ -51,7 +51,7 @@ private:
     OPERATIONS(Pause)
 };
 
-/// Saves and quits.
+/// Saves and quits, unless the save failed and the player has yet to see that it did (`QuitGuard`).
 class QuitButton : public Component {
 public:
     void Quit();
