@@ -217,6 +217,101 @@ TEST_F(Save, WhatTheFileLostIsTakenFromTheBackupAndSavedAgain)
     }
 }
 
+TEST_F(Save, ARecordThatLostAMemberIsTakenWholeFromTheBackup)
+{
+    // The format names a type's members once for all its records, so one changed byte there spoils every record.
+    const auto renamed = [](std::string from, std::string to) {
+        return [=](std::string& bytes) {
+            const size_t at = bytes.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            bytes.replace(at, from.size(), to);
+        };
+    };
+    const auto edited = [](std::function<void(SavedValue& root)> edit) {
+        return [=](std::string& bytes) {
+            SavedValue root = Nrbf::Read(bytes);
+            edit(root);
+            bytes = Nrbf::Write(*root.As<SavedRecord>());
+        };
+    };
+    const auto leveling = [](SavedValue& root) -> SavedRecord& {
+        return const_cast<SavedRecord&>(*Under(Under(root, "PlayerManager"), "levelingData").As<SavedRecord>());
+    };
+    const struct {
+        std::string about;
+        std::function<void(std::string& bytes)> spoil;
+        std::vector<std::pair<std::string, std::string>> fields;
+    } cases[] = {
+        {"a level's name", renamed("curLevel", "curLevem"), {{"PlayerManager.levelingData.curLevel", "21"}}},
+        {"every building's level", renamed("curUpgrade", "curUpgradf"),
+         {{"HolesManager.buildingsUpgradeState.0.curUpgrade", "1"},
+          {"HolesManager.buildingsUpgradeState.4.curUpgrade", "0"}}},
+        {"every store's count", renamed("curCount", "curCounu"),
+         {{"HolesManager.storageResources.0.curCount", "4"}, {"HolesManager.storageResources.5.curCount", "30"}}},
+        {"a member gone", edited([&](SavedValue& root) {
+             SavedRecord& record = leveling(root);
+             const auto at = std::ranges::find(record.names, "curExp") - record.names.begin();
+             record.names.erase(record.names.begin() + at);
+             record.values.erase(record.values.begin() + at);
+         }),
+         {{"PlayerManager.levelingData.curExp", "100"}, {"PlayerManager.levelingData.curLevel", "21"}}},
+        {"a member of another type",
+         edited([&](SavedValue& root) { const_cast<SavedValue&>(*leveling(root).Find("curLevel")) = 21.0f; }),
+         {{"PlayerManager.levelingData.curLevel", "21"}}},
+    };
+    for (const auto& [about, spoil, fields] : cases) {
+        SCOPED_TRACE(about);
+        for (const auto& [field, value] : fields)
+            game.Run("set " + field + " " + value);
+        game.Run("set QuestManager.curSceneQuestCounter 5\ncall LoadSaveManager.SaveBackup");
+        game.Run("set QuestManager.curSceneQuestCounter 7\ncall LoadSaveManager.SaveMain");
+        std::string bytes = Files::Read(main);
+        spoil(bytes);
+        StartWith(bytes);
+        for (const auto& [field, value] : fields)
+            EXPECT_EQ(game.Run("get " + field), value) << field;
+        EXPECT_EQ(Counter(), "7");
+        EXPECT_EQ(game.CountLogged("save variable lacks a member"), 1);
+        EXPECT_EQ(game.CountLogged("taken from the backup"), 1);
+
+        game.Run("call LoadSaveManager.SaveMain");
+        game.Kill();
+        std::remove(backup.c_str());
+        game.Launch();
+        for (const auto& [field, value] : fields)
+            EXPECT_EQ(game.Run("get " + field), value) << field;
+    }
+}
+
+TEST_F(Save, ARecordSavedBeforeItsTypeGainedAMemberKeepsTheRestAndTheMembersDefault)
+{
+    game.Run("set PlayerManager.levelingData.curLevel 21\nset PlayerManager.levelingData.curExp 100");
+    game.Run("set HolesManager.buildingsUpgradeState.4.curUpgrade 0");
+    game.Run("call LoadSaveManager.SaveMain\ncall LoadSaveManager.SaveBackup");
+    game.Kill();
+    const auto lacking = [](SavedValue& record, std::string_view name) {
+        auto& held = std::get<SavedRecord>(record);
+        const auto at = std::ranges::find(held.names, name) - held.names.begin();
+        held.names.erase(held.names.begin() + at);
+        held.values.erase(held.values.begin() + at);
+    };
+    for (const std::string& path : {main, backup}) {
+        SavedValue root = Nrbf::Read(Files::Read(path));
+        lacking(Under(Under(root, "PlayerManager"), "levelingData"), "curExp");
+        for (SavedValue& building :
+             std::get<SavedArray>(Member(Under(Under(root, "HolesManager"), "buildingsUpgradeState"), "items")))
+            lacking(building, "maxUpgrade");
+        Files::WriteWhole(path, Nrbf::Write(*root.As<SavedRecord>()));
+    }
+    game.Launch();
+    EXPECT_EQ(game.Run("get PlayerManager.levelingData.curLevel"), "21");
+    EXPECT_EQ(game.Run("get PlayerManager.levelingData.curExp"), "0");
+    EXPECT_EQ(game.Run("get HolesManager.buildingsUpgradeState.4"), R"({"type": 16, "curUpgrade": 0, "maxUpgrade": 0})");
+    EXPECT_EQ(game.Run("get HolesManager.buildingsUpgradeState.1.maxUpgrade"), "2");
+    EXPECT_EQ(game.CountLogged("save variable lacks a member"), 2);
+    EXPECT_EQ(game.CountLogged("taken from the backup"), 0);
+}
+
 TEST_F(Save, OneBadSkinRecordCostsNoOtherSkin)
 {
     std::remove(backup.c_str());
