@@ -54,9 +54,19 @@ SavedValue& Member(SavedValue& record, std::string_view name)
     return const_cast<SavedValue&>(*record.As<SavedRecord>()->Find(name));
 }
 
+SavedArray& Items(SavedValue& list)
+{
+    return std::get<SavedArray>(Member(list, "items"));
+}
+
+SavedValue& Nth(SavedValue& list, size_t index)
+{
+    return Items(list).at(index);
+}
+
 SavedValue& FirstItem(SavedValue& list)
 {
-    return std::get<SavedArray>(Member(list, "items")).front();
+    return Nth(list, 0);
 }
 
 TEST_F(Save, EveryKindOfValueSurvivesARestart)
@@ -66,7 +76,9 @@ TEST_F(Save, EveryKindOfValueSurvivesARestart)
         {"PlayerManager.curLocation", "64"},
         {"PlayerManager.curHeatPercent", "0.25"},
         {"PlayerManager.exploredAreas.ForestArea2", "true"},
-        {"ItemsManager.specialItemsUsingState", "[[true, false], [], [true]]"},
+        {"ItemsManager.specialItemsUsingState",
+         "[[true, false, false, false, false, false, false, true], [false, true, false], [true], [false], [false], "
+         "[false], [false]]"},
         {"HolesManager.storageResources.1.curCount", "9"},
         {"FamilyManager.childLevelingData.curStage", "2"},
         {"FamilyManager.childLevelingData.curExp", "3.5"},
@@ -180,6 +192,12 @@ TEST_F(Save, WhatTheFileLostIsTakenFromTheBackupAndSavedAgain)
         keys.erase(keys.begin() + at);
         values.erase(values.begin() + at);
     };
+    std::string collected = "[false";
+    for (int piece = 1; piece < 20; ++piece)
+        collected += ", true";
+    collected += "]";
+    const std::string usedCoin = "[[false, false, false, true, false, false, false, false], [false, false, false], "
+                                 "[false], [false], [false], [false], [false]]";
     const struct {
         std::string field, value;
         std::function<void(SavedValue& root)> spoil;
@@ -190,6 +208,41 @@ TEST_F(Save, WhatTheFileLostIsTakenFromTheBackupAndSavedAgain)
          [](SavedValue& root) { Under(Under(root, "PlayerManager"), "curLocation") = 64; }},
         {"FamilyManager.curWifeLove", "40",
          [](SavedValue& root) { Under(Under(root, "FamilyManager"), "curWifeLove") = 4000.0f; }},
+        // Values that the game can never have saved.
+        {"QuestManager.curSceneQuestCounter", "6",
+         [](SavedValue& root) { Under(Under(root, "QuestManager"), "curSceneQuestCounter") = 1'000'000; }},
+        {"QuestManager.curSceneQuestCounter", "6",
+         [](SavedValue& root) { Under(Under(root, "QuestManager"), "curSceneQuestCounter") = -1; }},
+        {"HolesManager.storageResources.0.maxCount", "50",
+         [](SavedValue& root) {
+             Member(FirstItem(Under(Under(root, "HolesManager"), "storageResources")), "maxCount") = 0;
+         }},
+        {"HolesManager.storageResources.0.maxCount", "50",
+         [](SavedValue& root) {
+             Member(FirstItem(Under(Under(root, "HolesManager"), "storageResources")), "maxCount") = 99;
+         }},
+        {"PlayerManager.levelingData.levelRanges.2.minLevel", "3",
+         [](SavedValue& root) {
+             Member(Nth(Member(Under(Under(root, "PlayerManager"), "levelingData"), "levelRanges"), 2), "minLevel") = 4;
+         }},
+        {"PlayerManager.levelingData.maxExp", "600",
+         [](SavedValue& root) { Member(Under(Under(root, "PlayerManager"), "levelingData"), "maxExp") = 48'000.0f; }},
+        // Lists made for other points, and a record lost.
+        {"ItemsManager.goldCheeseState", collected,
+         [](SavedValue& root) {
+             SavedArray& pieces = Items(Under(Under(root, "ItemsManager"), "goldCheeseState"));
+             pieces.erase(pieces.begin());
+         }},
+        {"ItemsManager.specialItemsUsingState", usedCoin,
+         [](SavedValue& root) {
+             SavedArray& coins = Items(FirstItem(Under(Under(root, "ItemsManager"), "specialItemsUsingState")));
+             coins.erase(coins.begin());
+         }},
+        {"ItemsManager.specialItemsActiveState.1.state", "false",
+         [](SavedValue& root) {
+             SavedArray& kinds = Items(Under(Under(root, "ItemsManager"), "specialItemsActiveState"));
+             kinds.erase(kinds.begin() + 1);
+         }},
         // Only the spoilt record comes from the backup: the next store keeps the file's count.
         {"HolesManager.storageResources.0.curCount", "4",
          [](SavedValue& root) {
