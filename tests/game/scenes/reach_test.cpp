@@ -177,7 +177,8 @@ TEST(GameScenes, TheManagersKnowTheShapeOfWhatTheScenesSave)
         EXPECT_LE(economy.lastCapacity[kind], 2 * first) << NameOf(kind);
     }
     for (size_t kind = 0; kind < used.size(); ++kind) {
-        const auto type = static_cast<ItemType>(game.Number(fmt::format("SpecialItemSpawner.spawnItems.{}.type", kind)));
+        const auto type =
+            static_cast<ItemType>(game.Number(fmt::format("SpecialItemSpawner.spawnItems.{}.type", kind)));
         EXPECT_EQ(used[kind].size(), economy.spawnPoints[type]) << NameOf(type);
     }
     EXPECT_THROW(game.Run(fmt::format("get SpecialItemSpawner.spawnItems.{}", used.size())), std::exception);

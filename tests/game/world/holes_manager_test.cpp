@@ -108,7 +108,10 @@ TEST(HolesManager, EachSavedRecordIsJudgedAloneAndFallsBackToItsOwnDefault)
         {[](HolesManager& holes) { holes.FindBuilding(nest)->curUpgrade = -2; }, 5, 7, -1, 40},
         // A save from before an update that gave the nest another number of levels keeps the level reached.
         {[](HolesManager& holes) { holes.FindBuilding(nest)->maxUpgrade = 1; }, 5, 7, 1, 40},
-        {[](HolesManager& holes) { *holes.FindBuilding(nest) = {nest, 3, 3}; }, 5, 7, 2, 40},
+        {[](HolesManager& holes) {
+             *holes.FindBuilding(nest) = {nest, 3, 3};
+         },
+         5, 7, 2, 40},
         {[](HolesManager& holes) { holes.buildingsUpgradeState[0].curUpgrade = -2; }, 5, 7, 1, 40},
         {[](HolesManager& holes) { holes.FindRepairable(nest)->curDurable = 500; }, 5, 7, 1, 100},
         {[](HolesManager& holes) { holes.repairableState.pop_back(); }, 5, 7, 1, 40},

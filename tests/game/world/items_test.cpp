@@ -163,9 +163,10 @@ TEST(GiftSpawner, FillsEveryPointForCourtingAndKeepsTheOldestAfterTheWedding)
 
 TEST(SpecialItems, ReturnWhenLeftLyingAndRunOutForGood)
 {
-    SmallWorld world("Loot: { extends: SpecialItemSpawner, with: { Spounge: [[200, 0, 0]], "
-                     "Handkerchief: [[1, 0, 0], [2, 0, 0], [3, 0, 0], [4, 0, 0]] } }",
-                     "ItemsManager: { specialItemsUsingState: [[], [false, false, false, false], [false], [], [], [], []] }");
+    SmallWorld world(
+        "Loot: { extends: SpecialItemSpawner, with: { Spounge: [[200, 0, 0]], "
+        "Handkerchief: [[1, 0, 0], [2, 0, 0], [3, 0, 0], [4, 0, 0]] } }",
+        "ItemsManager: { specialItemsUsingState: [[], [false, false, false, false], [false], [], [], [], []] }");
     Item& sponge = *world.Lying(Spounge).at(0);
     for (const float mouseAway : {0.0f, 150.0f}) {
         world.MoveTo({199, 0, 0});

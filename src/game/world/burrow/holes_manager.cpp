@@ -63,9 +63,10 @@ LoadSaveComponent::Taken HolesManager::TakeBuildings(const LoadSaveComponent::Sa
     std::vector<int> shipped;
     for (const BuildingUpgradeState& building : buildingsUpgradeState)
         shipped.push_back(building.maxUpgrade);
-    const LoadSaveComponent::Taken taken = TakeRecordsByType(buildingsUpgradeState, saved, [](const auto& record, auto&) {
-        return record.curUpgrade >= -1 && record.curUpgrade <= record.maxUpgrade;
-    });
+    const LoadSaveComponent::Taken taken =
+        TakeRecordsByType(buildingsUpgradeState, saved, [](const auto& record, auto&) {
+            return record.curUpgrade >= -1 && record.curUpgrade <= record.maxUpgrade;
+        });
     for (size_t i = 0; i < shipped.size(); ++i) {
         BuildingUpgradeState& building = buildingsUpgradeState[i];
         building.maxUpgrade = shipped[i];

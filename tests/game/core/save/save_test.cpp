@@ -280,7 +280,7 @@ TEST_F(Save, ARecordThatLostAMemberIsTakenWholeFromTheBackup)
             bytes.replace(at, from.size(), to);
         };
     };
-    const auto edited = [](std::function<void(SavedValue& root)> edit) {
+    const auto edited = [](std::function<void(SavedValue & root)> edit) {
         return [=](std::string& bytes) {
             SavedValue root = Nrbf::Read(bytes);
             edit(root);
@@ -296,12 +296,15 @@ TEST_F(Save, ARecordThatLostAMemberIsTakenWholeFromTheBackup)
         std::vector<std::pair<std::string, std::string>> fields;
     } cases[] = {
         {"a level's name", renamed("curLevel", "curLevem"), {{"PlayerManager.levelingData.curLevel", "21"}}},
-        {"every building's level", renamed("curUpgrade", "curUpgradf"),
+        {"every building's level",
+         renamed("curUpgrade", "curUpgradf"),
          {{"HolesManager.buildingsUpgradeState.0.curUpgrade", "1"},
           {"HolesManager.buildingsUpgradeState.4.curUpgrade", "0"}}},
-        {"every store's count", renamed("curCount", "curCounu"),
+        {"every store's count",
+         renamed("curCount", "curCounu"),
          {{"HolesManager.storageResources.0.curCount", "4"}, {"HolesManager.storageResources.5.curCount", "30"}}},
-        {"a member gone", edited([&](SavedValue& root) {
+        {"a member gone",
+         edited([&](SavedValue& root) {
              SavedRecord& record = leveling(root);
              const auto at = std::ranges::find(record.names, "curExp") - record.names.begin();
              record.names.erase(record.names.begin() + at);
@@ -359,7 +362,8 @@ TEST_F(Save, ARecordSavedBeforeItsTypeGainedAMemberKeepsTheRestAndTheMembersDefa
     game.Launch();
     EXPECT_EQ(game.Run("get PlayerManager.levelingData.curLevel"), "21");
     EXPECT_EQ(game.Run("get PlayerManager.levelingData.curExp"), "0");
-    EXPECT_EQ(game.Run("get HolesManager.buildingsUpgradeState.4"), R"({"type": 16, "curUpgrade": 0, "maxUpgrade": 0})");
+    EXPECT_EQ(game.Run("get HolesManager.buildingsUpgradeState.4"),
+              R"({"type": 16, "curUpgrade": 0, "maxUpgrade": 0})");
     EXPECT_EQ(game.Run("get HolesManager.buildingsUpgradeState.1.maxUpgrade"), "2");
     EXPECT_EQ(game.CountLogged("save variable lacks a member"), 2);
     EXPECT_EQ(game.CountLogged("taken from the backup"), 0);
