@@ -48,8 +48,7 @@ void LevelingData::LevelUp()
 
 void LevelingData::InitMaxExp()
 {
-    const auto range = std::ranges::find_if(
-        levelRanges, [&](const LevelRange& each) { return each.minLevel <= curLevel && curLevel <= each.maxLevel; });
+    const auto range = std::ranges::find_if(levelRanges, [&](const LevelRange& each) { return Covers(each); });
     if (range != levelRanges.end())
         maxExp = range->exp;
 }
@@ -58,7 +57,25 @@ bool LevelingData::IsSound() const
 {
     if (levelRanges.empty() || curLevel < 0 || curLevel > highestSoundLevel)
         return false;
-    const float cheapestLevel = std::min(maxExp, std::ranges::min(levelRanges, {}, &LevelRange::exp).exp);
+    // The ranges follow each other from the first level on, so that every level has one requirement.
+    if (levelRanges.front().minLevel > LevelingData().curLevel)
+        return false;
+    for (size_t i = 0; i < levelRanges.size(); ++i) {
+        const LevelRange& range = levelRanges[i];
+        if (range.maxLevel < range.minLevel || (i > 0 && range.minLevel != levelRanges[i - 1].maxLevel + 1))
+            return false;
+    }
+    // Each level-up takes the requirement from the table, so a level outside it, or another requirement, was never
+    // saved by the game.
+    if (std::ranges::none_of(levelRanges, [&](const LevelRange& each) { return Covers(each); })
+        || std::ranges::find(levelRanges, maxExp, &LevelRange::exp) == levelRanges.end())
+        return false;
+    const float cheapestLevel = std::ranges::min(levelRanges, {}, &LevelRange::exp).exp;
     // An autosave from a level-up handler may hold a little more than `maxExp`.
     return cheapestLevel >= leastExpPerLevel && curExp >= 0 && curExp <= maxExp + cheapestLevel * mostLevelsAtOnce;
+}
+
+bool LevelingData::Covers(const LevelRange& range) const
+{
+    return range.minLevel <= curLevel && curLevel <= range.maxLevel;
 }

@@ -37,9 +37,12 @@ public:
     /// A level outside every range asks for as much as the one before it.
     void InitMaxExp();
 
-    /// False for a record on which gaining experience would never end, or would give thousands of levels at once.
+    /// False for a record on which gaining experience would never end, or would give thousands of levels at once, or
+    /// whose table leaves a level without a requirement.
     bool IsSound() const;
 
 private:
+    bool Covers(const LevelRange& range) const;
+
     FIELDS(curLevel, curExp, maxExp, levelRanges)
 };

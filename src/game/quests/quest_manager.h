@@ -17,5 +17,7 @@ public:
     int maxSceneQuestCounter = 15;
 
 private:
+    bool IsSound(std::string_view key) const override;
+
     MORE_FIELDS(SavingManager, questSpawner, isQuestArrowShowed, curSceneQuestCounter, maxSceneQuestCounter)
 };

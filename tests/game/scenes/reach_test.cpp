@@ -161,4 +161,27 @@ TEST(GameScenes, EveryCostCanBeMet)
     }
 }
 
+// A saved game is judged by the managers before its scenes are loaded, so they must know what those scenes hold.
+TEST(GameScenes, TheManagersKnowTheShapeOfWhatTheScenesSave)
+{
+    ShippedGame game("Menu");
+    // The spawner fits the list to its points as it starts.
+    const std::vector<std::vector<bool>> used = Managers::items->specialItemsUsingState;
+    Economy economy;
+    for (const char* scene : {"ForestSummer", "House"}) {
+        LoadUnstarted(game, scene);
+        economy.AddScene();
+    }
+    for (const auto& [kind, first] : economy.firstCapacity) {
+        EXPECT_EQ(Managers::holes->FindStore(kind)->maxCount, first) << NameOf(kind);
+        EXPECT_LE(economy.lastCapacity[kind], 2 * first) << NameOf(kind);
+    }
+    for (size_t kind = 0; kind < used.size(); ++kind) {
+        const auto type =
+            static_cast<ItemType>(game.Number(fmt::format("SpecialItemSpawner.spawnItems.{}.type", kind)));
+        EXPECT_EQ(used[kind].size(), economy.spawnPoints[type]) << NameOf(type);
+    }
+    EXPECT_THROW(game.Run(fmt::format("get SpecialItemSpawner.spawnItems.{}", used.size())), std::exception);
+}
+
 } // namespace

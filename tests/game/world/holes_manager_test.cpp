@@ -94,6 +94,8 @@ TEST(HolesManager, EachSavedRecordIsJudgedAloneAndFallsBackToItsOwnDefault)
         {[](HolesManager&) {}, 5, 7, 1, 40},
         {[](HolesManager& holes) { holes.FindStore(Corn)->curCount = -1; }, 0, 7, 1, 40},
         {[](HolesManager& holes) { holes.FindStore(Corn)->maxCount = 2'000'000'000; }, 0, 7, 1, 40},
+        // No corn heap holds so much.
+        {[](HolesManager& holes) { holes.FindStore(Corn)->maxCount = 99; }, 0, 7, 1, 40},
         // A save from before an update that brought a new store, or a new building.
         {[](HolesManager& holes) { holes.storageResources.erase(holes.storageResources.begin()); }, 0, 7, 1, 40},
         {[](HolesManager& holes) { holes.buildingsUpgradeState.pop_back(); }, 5, 7, 1, 40},
@@ -104,6 +106,12 @@ TEST(HolesManager, EachSavedRecordIsJudgedAloneAndFallsBackToItsOwnDefault)
          5, 7, 1, 40},
         {[](HolesManager& holes) { holes.FindBuilding(nest)->curUpgrade = 9; }, 5, 7, -1, 40},
         {[](HolesManager& holes) { holes.FindBuilding(nest)->curUpgrade = -2; }, 5, 7, -1, 40},
+        // A save from before an update that gave the nest another number of levels keeps the level reached.
+        {[](HolesManager& holes) { holes.FindBuilding(nest)->maxUpgrade = 1; }, 5, 7, 1, 40},
+        {[](HolesManager& holes) {
+             *holes.FindBuilding(nest) = {nest, 3, 3};
+         },
+         5, 7, 2, 40},
         {[](HolesManager& holes) { holes.buildingsUpgradeState[0].curUpgrade = -2; }, 5, 7, 1, 40},
         {[](HolesManager& holes) { holes.FindRepairable(nest)->curDurable = 500; }, 5, 7, 1, 100},
         {[](HolesManager& holes) { holes.repairableState.pop_back(); }, 5, 7, 1, 40},
@@ -121,6 +129,7 @@ TEST(HolesManager, EachSavedRecordIsJudgedAloneAndFallsBackToItsOwnDefault)
         EXPECT_EQ(world.Stored(Corn), corn);
         EXPECT_EQ(world.Stored(Hay), hay);
         EXPECT_EQ(Managers::holes->LevelOf(nest), nestLevel);
+        EXPECT_EQ(Managers::holes->FindBuilding(nest)->maxUpgrade, 2);
         EXPECT_EQ(Managers::holes->FindRepairable(nest)->curDurable, durability);
         EXPECT_EQ(Managers::holes->storageResources.size(), sizes[0]);
         EXPECT_EQ(Managers::holes->buildingsUpgradeState.size(), sizes[1]);

@@ -163,8 +163,10 @@ TEST(GiftSpawner, FillsEveryPointForCourtingAndKeepsTheOldestAfterTheWedding)
 
 TEST(SpecialItems, ReturnWhenLeftLyingAndRunOutForGood)
 {
-    SmallWorld world("Loot: { extends: SpecialItemSpawner, with: { Spounge: [[200, 0, 0]], "
-                     "Handkerchief: [[1, 0, 0], [2, 0, 0], [3, 0, 0], [4, 0, 0]] } }");
+    SmallWorld world(
+        "Loot: { extends: SpecialItemSpawner, with: { Spounge: [[200, 0, 0]], "
+        "Handkerchief: [[1, 0, 0], [2, 0, 0], [3, 0, 0], [4, 0, 0]] } }",
+        "ItemsManager: { specialItemsUsingState: [[], [false, false, false, false], [false], [], [], [], []] }");
     Item& sponge = *world.Lying(Spounge).at(0);
     for (const float mouseAway : {0.0f, 150.0f}) {
         world.MoveTo({199, 0, 0});
@@ -243,7 +245,8 @@ Loot:
 
 TEST(GoldCheese, StaysCollected)
 {
-    SmallWorld world("Gold: { extends: GoldCheeseSpawner, with: { places: [[10, 0, 0], [59, 0, 0], [61, 0, 0]] } }");
+    SmallWorld world("Gold: { extends: GoldCheeseSpawner, with: { places: [[10, 0, 0], [59, 0, 0], [61, 0, 0]] } }",
+                     "ItemsManager: { goldCheeseState: [true, true, true] }");
     world.The<SpecialCheese>().PickCheese();
     world.SaveAndRestart();
     world.Wait(1.1f);

@@ -38,24 +38,32 @@ const SavedValue* ModuleIn(const SavedValue& root, const std::string& name)
     return module && module->MapKeys() ? module : nullptr;
 }
 
-/// Takes the first of the values that is of the field's type and sound; the field keeps its value if none is.
+/// Takes the first of the values that is whole, of the field's type and sound; failing that, the first that is sound
+/// but lacks some member, which keeps its value. The field keeps its value if none is sound.
 Taken TakeWhole(const LoadSaveUnit& unit, const Field& field, std::string_view key, const SavedValues& saved)
 {
     const SavedValue before = Capture(field.value);
     Taken taken;
+    std::optional<size_t> incomplete;
     for (size_t i = 0; i < saved.size(); ++i) {
         if (!saved[i])
             continue;
         Restored result = Restore(field.value, *saved[i]);
-        if (result == Restored::Yes && unit.isSound && !unit.isSound(key))
+        if (result <= Restored::Incomplete && unit.isSound && !unit.isSound(key))
             result = Restored::OutOfRange;
         if (result == Restored::Yes) {
             taken.isFromBackup = i > 0;
             return taken;
         }
         Restore(field.value, before);
+        if (result == Restored::Incomplete && !incomplete)
+            incomplete = i;
         if (i == 0)
             taken.refusal = result;
+    }
+    if (incomplete) {
+        Restore(field.value, *saved[*incomplete]);
+        taken.isFromBackup = *incomplete > 0;
     }
     return taken;
 }
@@ -67,8 +75,11 @@ Taken LoadObj(const LoadSaveUnit& unit, const std::vector<Field>& fields, const 
     if (!taken)
         taken = TakeWhole(unit, *FindField(fields, argName), argName, saved);
     if (taken->refusal) {
-        const bool isBadType = *taken->refusal == Restored::BadType;
-        Log::Error(argName + (isBadType ? ": save variable bad type" : ": save variable out of range"));
+        switch (*taken->refusal) {
+        case Restored::Incomplete: Log::Error(argName + ": save variable lacks a member"); break;
+        case Restored::BadType: Log::Error(argName + ": save variable bad type"); break;
+        default: Log::Error(argName + ": save variable out of range"); break;
+        }
     }
     return *taken;
 }

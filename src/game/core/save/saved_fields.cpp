@@ -1,5 +1,6 @@
 #include "game/core/save/saved_fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,7 +73,7 @@ Restored RestoreEnumeration(Value value, const int32_t* number)
     return Restored::Yes;
 }
 
-/// A list has no keys.
+/// A list has no keys. Its records may be incomplete; any other failure ends it.
 Restored RestoreCollection(Value value, const SavedArray* keys, const SavedArray* elements)
 {
     const bool isMap = value.type->kind == Kind::Map;
@@ -80,25 +81,45 @@ Restored RestoreCollection(Value value, const SavedArray* keys, const SavedArray
         return Restored::BadType;
     value.type->clear(value.address);
     Restored result = Restored::Yes;
-    for (size_t i = 0; i < elements->size() && result == Restored::Yes; ++i) {
+    for (size_t i = 0; i < elements->size() && result <= Restored::Incomplete; ++i) {
         value.type->add(value.address, [&](Value key, Value element) {
             if (isMap)
-                result = Restore(key, (*keys)[i]);
-            if (result == Restored::Yes)
-                result = Restore(element, (*elements)[i]);
+                result = std::max(result, Restore(key, (*keys)[i]));
+            if (result <= Restored::Incomplete)
+                result = std::max(result, Restore(element, (*elements)[i]));
         });
     }
     return result;
 }
 
+bool IsSaved(const ValueType& type)
+{
+    return type.kind != Kind::Reference && type.kind != Kind::Custom;
+}
+
+/// One byte changed in a member's name loses that member in every record of the type, since the format names them
+/// once for all. So a lost member is told apart from a bad one: the caller may find the whole record elsewhere.
 Restored RestoreRecord(Value value, const SavedRecord& record)
 {
+    Restored result = Restored::Yes;
     for (const Field& field : value.type->fields(value.address)) {
+        if (!IsSaved(*field.value.type))
+            continue;
         const SavedValue* member = record.Find(field.name);
-        if (const Restored result = member ? Restore(field.value, *member) : Restored::Yes; result != Restored::Yes)
-            return result;
+        const bool isCollection = field.value.type->kind == Kind::List || field.value.type->kind == Kind::Map;
+        const SavedValue before = member && isCollection ? Capture(field.value) : SavedValue();
+        switch (member ? Restore(field.value, *member) : Restored::Incomplete) {
+        case Restored::Yes: break;
+        case Restored::OutOfRange: return Restored::OutOfRange;
+        case Restored::BadType:
+            if (isCollection)
+                Restore(field.value, before);
+            result = Restored::Incomplete;
+            break;
+        case Restored::Incomplete: result = Restored::Incomplete; break;
+        }
     }
-    return Restored::Yes;
+    return result;
 }
 
 Restored RestoreNamedType(Value value, const SavedValue& saved)

@@ -10,8 +10,9 @@ struct SavedValue;
 
 using SavedArray = std::vector<SavedValue>;
 
-/// How putting a saved value into a field went.
-enum class Restored { Yes, BadType, OutOfRange };
+/// How putting a saved value into a field went, from best to worst. `Incomplete` is a record that lacked a member, or
+/// held one of another type: that member kept its value and the others were set.
+enum class Restored { Yes, Incomplete, BadType, OutOfRange };
 
 /// An instance of a named type: its members' names and, in the same order, their values.
 struct SavedRecord {

@@ -17,6 +17,8 @@ namespace {
 
 // Far beyond any store, and small enough for sums to be exact as floats and never to overflow.
 constexpr int greatestCapacity = 100'000;
+// The last storage level holds twice what the first does (storages.yaml), and the first is the one authored here.
+constexpr int mostStorageGrowth = 2;
 
 // The store that received something last goes to the end of the list.
 void NoteAdded(HolesManager::AddedResources& list, const HolesManager::StorageRes& store, int added)
@@ -41,19 +43,36 @@ std::optional<LoadSaveComponent::Taken> HolesManager::TakeRecordList(std::string
                                                                      const LoadSaveComponent::SavedValues& saved)
 {
     if (key == "storageResources") {
-        return TakeRecordsByType(storageResources, saved, [](const StorageRes& record, const StorageRes&) {
-            return record.curCount >= 0 && record.curCount <= record.maxCount && record.maxCount <= greatestCapacity;
+        return TakeRecordsByType(storageResources, saved, [](const StorageRes& record, const StorageRes& authored) {
+            // Every heap holds something, and none holds more than the last storage level gives its kind.
+            const int mostCapacity = std::min(authored.maxCount * mostStorageGrowth, greatestCapacity);
+            return record.curCount >= 0 && record.curCount <= record.maxCount && record.maxCount >= 1
+                && record.maxCount <= mostCapacity;
         });
     }
-    if (key == "buildingsUpgradeState") {
-        return TakeRecordsByType(buildingsUpgradeState, saved, [](const auto& record, const auto& authored) {
-            return record.curUpgrade >= -1 && record.curUpgrade <= record.maxUpgrade
-                && record.maxUpgrade == authored.maxUpgrade;
-        });
-    }
+    if (key == "buildingsUpgradeState")
+        return TakeBuildings(saved);
     return TakeRecordsByType(repairableState, saved, [](const auto& record, const auto& authored) {
         return record.curDurable >= 0 && record.curDurable <= authored.curDurable;
     });
+}
+
+// An update may give a building another number of levels: the level reached stays, as far as the building now goes.
+LoadSaveComponent::Taken HolesManager::TakeBuildings(const LoadSaveComponent::SavedValues& saved)
+{
+    std::vector<int> shipped;
+    for (const BuildingUpgradeState& building : buildingsUpgradeState)
+        shipped.push_back(building.maxUpgrade);
+    const LoadSaveComponent::Taken taken =
+        TakeRecordsByType(buildingsUpgradeState, saved, [](const auto& record, auto&) {
+            return record.curUpgrade >= -1 && record.curUpgrade <= record.maxUpgrade;
+        });
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        BuildingUpgradeState& building = buildingsUpgradeState[i];
+        building.maxUpgrade = shipped[i];
+        building.curUpgrade = std::min(building.curUpgrade, building.maxUpgrade);
+    }
+    return taken;
 }
 
 HolesManager::StorageRes* HolesManager::FindStore(ItemType type)

@@ -122,6 +122,7 @@ public:
 private:
     std::optional<LoadSaveComponent::Taken> TakeRecordList(std::string_view key,
                                                            const LoadSaveComponent::SavedValues& saved) override;
+    LoadSaveComponent::Taken TakeBuildings(const LoadSaveComponent::SavedValues& saved);
     std::vector<StorageRes*> StoresOf(ItemType mask);
     int AddOnePass(float amount, ItemType resMask, AddedResources* addedResources);
     int SpendFoodOnePass(int amount);

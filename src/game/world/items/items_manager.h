@@ -39,6 +39,14 @@ public:
     float CurResetPrior() const;
 
 private:
+    bool IsSound(std::string_view key) const override;
+    std::optional<LoadSaveComponent::Taken> TakeRecordList(std::string_view key,
+                                                           const LoadSaveComponent::SavedValues& saved) override;
+
+    // What the content says the lists must look like: one entry for each point of the scenes.
+    std::vector<size_t> authoredUsingSizes;
+    size_t authoredGoldCheese = 0;
+
     MORE_FIELDS(SavingManager, specialItemsActiveState, specialItemsUsingState, goldCheeseState, iceCheeseState,
                 ForestDisableRenderDist, HouseDisableRenderDist, SpawnPointMaxPrior, SpForestResetPrior,
                 SpHouseResetPrior, unspawnRadius)

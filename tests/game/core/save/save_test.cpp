@@ -54,9 +54,19 @@ SavedValue& Member(SavedValue& record, std::string_view name)
     return const_cast<SavedValue&>(*record.As<SavedRecord>()->Find(name));
 }
 
+SavedArray& Items(SavedValue& list)
+{
+    return std::get<SavedArray>(Member(list, "items"));
+}
+
+SavedValue& Nth(SavedValue& list, size_t index)
+{
+    return Items(list).at(index);
+}
+
 SavedValue& FirstItem(SavedValue& list)
 {
-    return std::get<SavedArray>(Member(list, "items")).front();
+    return Nth(list, 0);
 }
 
 TEST_F(Save, EveryKindOfValueSurvivesARestart)
@@ -66,7 +76,9 @@ TEST_F(Save, EveryKindOfValueSurvivesARestart)
         {"PlayerManager.curLocation", "64"},
         {"PlayerManager.curHeatPercent", "0.25"},
         {"PlayerManager.exploredAreas.ForestArea2", "true"},
-        {"ItemsManager.specialItemsUsingState", "[[true, false], [], [true]]"},
+        {"ItemsManager.specialItemsUsingState",
+         "[[true, false, false, false, false, false, false, true], [false, true, false], [true], [false], [false], "
+         "[false], [false]]"},
         {"HolesManager.storageResources.1.curCount", "9"},
         {"FamilyManager.childLevelingData.curStage", "2"},
         {"FamilyManager.childLevelingData.curExp", "3.5"},
@@ -180,6 +192,12 @@ TEST_F(Save, WhatTheFileLostIsTakenFromTheBackupAndSavedAgain)
         keys.erase(keys.begin() + at);
         values.erase(values.begin() + at);
     };
+    std::string collected = "[false";
+    for (int piece = 1; piece < 20; ++piece)
+        collected += ", true";
+    collected += "]";
+    const std::string usedCoin = "[[false, false, false, true, false, false, false, false], [false, false, false], "
+                                 "[false], [false], [false], [false], [false]]";
     const struct {
         std::string field, value;
         std::function<void(SavedValue& root)> spoil;
@@ -190,6 +208,41 @@ TEST_F(Save, WhatTheFileLostIsTakenFromTheBackupAndSavedAgain)
          [](SavedValue& root) { Under(Under(root, "PlayerManager"), "curLocation") = 64; }},
         {"FamilyManager.curWifeLove", "40",
          [](SavedValue& root) { Under(Under(root, "FamilyManager"), "curWifeLove") = 4000.0f; }},
+        // Values that the game can never have saved.
+        {"QuestManager.curSceneQuestCounter", "6",
+         [](SavedValue& root) { Under(Under(root, "QuestManager"), "curSceneQuestCounter") = 1'000'000; }},
+        {"QuestManager.curSceneQuestCounter", "6",
+         [](SavedValue& root) { Under(Under(root, "QuestManager"), "curSceneQuestCounter") = -1; }},
+        {"HolesManager.storageResources.0.maxCount", "50",
+         [](SavedValue& root) {
+             Member(FirstItem(Under(Under(root, "HolesManager"), "storageResources")), "maxCount") = 0;
+         }},
+        {"HolesManager.storageResources.0.maxCount", "50",
+         [](SavedValue& root) {
+             Member(FirstItem(Under(Under(root, "HolesManager"), "storageResources")), "maxCount") = 99;
+         }},
+        {"PlayerManager.levelingData.levelRanges.2.minLevel", "3",
+         [](SavedValue& root) {
+             Member(Nth(Member(Under(Under(root, "PlayerManager"), "levelingData"), "levelRanges"), 2), "minLevel") = 4;
+         }},
+        {"PlayerManager.levelingData.maxExp", "600",
+         [](SavedValue& root) { Member(Under(Under(root, "PlayerManager"), "levelingData"), "maxExp") = 48'000.0f; }},
+        // Lists made for other points, and a record lost.
+        {"ItemsManager.goldCheeseState", collected,
+         [](SavedValue& root) {
+             SavedArray& pieces = Items(Under(Under(root, "ItemsManager"), "goldCheeseState"));
+             pieces.erase(pieces.begin());
+         }},
+        {"ItemsManager.specialItemsUsingState", usedCoin,
+         [](SavedValue& root) {
+             SavedArray& coins = Items(FirstItem(Under(Under(root, "ItemsManager"), "specialItemsUsingState")));
+             coins.erase(coins.begin());
+         }},
+        {"ItemsManager.specialItemsActiveState.1.state", "false",
+         [](SavedValue& root) {
+             SavedArray& kinds = Items(Under(Under(root, "ItemsManager"), "specialItemsActiveState"));
+             kinds.erase(kinds.begin() + 1);
+         }},
         // Only the spoilt record comes from the backup: the next store keeps the file's count.
         {"HolesManager.storageResources.0.curCount", "4",
          [](SavedValue& root) {
@@ -215,6 +268,105 @@ TEST_F(Save, WhatTheFileLostIsTakenFromTheBackupAndSavedAgain)
         game.Launch();
         EXPECT_EQ(game.Run("get " + field), value);
     }
+}
+
+TEST_F(Save, ARecordThatLostAMemberIsTakenWholeFromTheBackup)
+{
+    // The format names a type's members once for all its records, so one changed byte there spoils every record.
+    const auto renamed = [](std::string from, std::string to) {
+        return [=](std::string& bytes) {
+            const size_t at = bytes.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            bytes.replace(at, from.size(), to);
+        };
+    };
+    const auto edited = [](std::function<void(SavedValue & root)> edit) {
+        return [=](std::string& bytes) {
+            SavedValue root = Nrbf::Read(bytes);
+            edit(root);
+            bytes = Nrbf::Write(*root.As<SavedRecord>());
+        };
+    };
+    const auto leveling = [](SavedValue& root) -> SavedRecord& {
+        return const_cast<SavedRecord&>(*Under(Under(root, "PlayerManager"), "levelingData").As<SavedRecord>());
+    };
+    const struct {
+        std::string about;
+        std::function<void(std::string& bytes)> spoil;
+        std::vector<std::pair<std::string, std::string>> fields;
+    } cases[] = {
+        {"a level's name", renamed("curLevel", "curLevem"), {{"PlayerManager.levelingData.curLevel", "21"}}},
+        {"every building's level",
+         renamed("curUpgrade", "curUpgradf"),
+         {{"HolesManager.buildingsUpgradeState.0.curUpgrade", "1"},
+          {"HolesManager.buildingsUpgradeState.4.curUpgrade", "0"}}},
+        {"every store's count",
+         renamed("curCount", "curCounu"),
+         {{"HolesManager.storageResources.0.curCount", "4"}, {"HolesManager.storageResources.5.curCount", "30"}}},
+        {"a member gone",
+         edited([&](SavedValue& root) {
+             SavedRecord& record = leveling(root);
+             const auto at = std::ranges::find(record.names, "curExp") - record.names.begin();
+             record.names.erase(record.names.begin() + at);
+             record.values.erase(record.values.begin() + at);
+         }),
+         {{"PlayerManager.levelingData.curExp", "100"}, {"PlayerManager.levelingData.curLevel", "21"}}},
+        {"a member of another type",
+         edited([&](SavedValue& root) { const_cast<SavedValue&>(*leveling(root).Find("curLevel")) = 21.0f; }),
+         {{"PlayerManager.levelingData.curLevel", "21"}}},
+    };
+    for (const auto& [about, spoil, fields] : cases) {
+        SCOPED_TRACE(about);
+        for (const auto& [field, value] : fields)
+            game.Run("set " + field + " " + value);
+        game.Run("set QuestManager.curSceneQuestCounter 5\ncall LoadSaveManager.SaveBackup");
+        game.Run("set QuestManager.curSceneQuestCounter 7\ncall LoadSaveManager.SaveMain");
+        std::string bytes = Files::Read(main);
+        spoil(bytes);
+        StartWith(bytes);
+        for (const auto& [field, value] : fields)
+            EXPECT_EQ(game.Run("get " + field), value) << field;
+        EXPECT_EQ(Counter(), "7");
+        EXPECT_EQ(game.CountLogged("save variable lacks a member"), 1);
+        EXPECT_EQ(game.CountLogged("taken from the backup"), 1);
+
+        game.Run("call LoadSaveManager.SaveMain");
+        game.Kill();
+        std::remove(backup.c_str());
+        game.Launch();
+        for (const auto& [field, value] : fields)
+            EXPECT_EQ(game.Run("get " + field), value) << field;
+    }
+}
+
+TEST_F(Save, ARecordSavedBeforeItsTypeGainedAMemberKeepsTheRestAndTheMembersDefault)
+{
+    game.Run("set PlayerManager.levelingData.curLevel 21\nset PlayerManager.levelingData.curExp 100");
+    game.Run("set HolesManager.buildingsUpgradeState.4.curUpgrade 0");
+    game.Run("call LoadSaveManager.SaveMain\ncall LoadSaveManager.SaveBackup");
+    game.Kill();
+    const auto lacking = [](SavedValue& record, std::string_view name) {
+        auto& held = std::get<SavedRecord>(record);
+        const auto at = std::ranges::find(held.names, name) - held.names.begin();
+        held.names.erase(held.names.begin() + at);
+        held.values.erase(held.values.begin() + at);
+    };
+    for (const std::string& path : {main, backup}) {
+        SavedValue root = Nrbf::Read(Files::Read(path));
+        lacking(Under(Under(root, "PlayerManager"), "levelingData"), "curExp");
+        for (SavedValue& building :
+             std::get<SavedArray>(Member(Under(Under(root, "HolesManager"), "buildingsUpgradeState"), "items")))
+            lacking(building, "maxUpgrade");
+        Files::WriteWhole(path, Nrbf::Write(*root.As<SavedRecord>()));
+    }
+    game.Launch();
+    EXPECT_EQ(game.Run("get PlayerManager.levelingData.curLevel"), "21");
+    EXPECT_EQ(game.Run("get PlayerManager.levelingData.curExp"), "0");
+    EXPECT_EQ(game.Run("get HolesManager.buildingsUpgradeState.4"),
+              R"({"type": 16, "curUpgrade": 0, "maxUpgrade": 0})");
+    EXPECT_EQ(game.Run("get HolesManager.buildingsUpgradeState.1.maxUpgrade"), "2");
+    EXPECT_EQ(game.CountLogged("save variable lacks a member"), 2);
+    EXPECT_EQ(game.CountLogged("taken from the backup"), 0);
 }
 
 TEST_F(Save, OneBadSkinRecordCostsNoOtherSkin)
