@@ -6,20 +6,52 @@
 #include "engine/scene/baked.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/error.h"
 #include "engine/system/files.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+
+namespace {
+
+/// The user folder of the game that bakes, so that it never touches a player's saves, preferences or logs.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : path(std::filesystem::temp_directory_path() / "burrow-bake-XXXXXX")
+    {
+        if (!mkdtemp(path.data()))
+            throw Error("cannot make " + path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+} // namespace
 
 int main()
 {
     try {
+        const ScratchFolder user;
         Driver::Options options;
-        options.userFolder = Files::ProgramFolder() + "navigation/user";
+        options.userFolder = user.Path();
         options.echoLog = false;
         Driver driver(options);
-        // Everything is baked afresh, so files that no longer match anything go.
+        // Everything is baked afresh, so files that no longer match anything go, and so do the navigation meshes that
+        // older builds kept apart.
         std::filesystem::remove_all(Files::ProgramFolder() + "baked");
+        std::filesystem::remove_all(Files::ProgramFolder() + "navigation");
         Baked::SetKeeping(true);
         driver.Launch();
         driver.Run("until-scene Menu");

@@ -13,8 +13,6 @@
 #include <bit>
 #include <chrono>
 
-#include <fmt/format.h>
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -37,21 +35,21 @@ std::string SceneFor(const Sprite& sprite)
     return sprite.overhead ? Scenes::ActiveName() : "";
 }
 
-/// Raise it with every change to how maps are drawn or kept.
-constexpr std::uint64_t mapFormatVersion = 1;
+/// The map is looked for with the scene's first picture, and drawn and kept when the baker first shows it.
+constexpr Baked::Kind bakedMaps{".map", 1};
 
 /// Differs with the map's ground, its style and size, and the graphics driver, whose pictures differ a little.
 std::uint64_t MapKey(const Sprite& sprite, int size)
 {
     using Baked::Mix;
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::uint64_t hash = Mix(Mix(Mix(mapFormatVersion, *sprite.overhead), sprite.smallest), sprite.modelScale);
+    const std::uint64_t hash = Mix(Mix(Mix(bakedMaps.version, *sprite.overhead), sprite.smallest), sprite.modelScale);
     return Mix(Mix(hash, size), device.data(), device.size());
 }
 
 std::string MapName(std::uint64_t key)
 {
-    return fmt::format("{}.{:016x}.map", Scenes::ActiveName(), key);
+    return bakedMaps.KeyedName(key, Scenes::ActiveName() + ".");
 }
 
 /// The map that the build drew of the scene, or none.

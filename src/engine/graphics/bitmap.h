@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/scene/baked.h"
 #include "engine/scene/math.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -34,9 +34,8 @@ struct Bitmap {
     static std::optional<Bitmap> FromBytes(int width, int height, std::string_view bytes)
     {
         Bitmap picture(width, height);
-        if (bytes.size() != picture.Bytes().size())
+        if (bytes.size() != picture.Bytes().size() || !Baked::Take(bytes, std::span(picture.pixels)))
             return std::nullopt;
-        std::memcpy(picture.pixels.data(), bytes.data(), bytes.size());
         return picture;
     }
 

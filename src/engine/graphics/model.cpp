@@ -7,17 +7,14 @@
 #include "engine/scene/baked.h"
 #include "engine/scene/transform.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 /// A part smaller than this share of its model is left out, by detail.
 constexpr float smallestShare[Model::detailCount] = {0, 0.02f, 0.06f};
-/// Raise it with every change to how a model's meshes and extent are made or kept.
-constexpr std::uint64_t formatVersion = 1;
+constexpr Baked::Kind bakedShapes{".shape", 1};
+constexpr Baked::Kind bakedExtents{".extent", 1};
 
 } // namespace
 
@@ -74,16 +71,17 @@ const Mesh& Model::MeshAt(int detail) const
 {
     // Colliders ask for these as a scene is built, one after another, so the build bakes them.
     std::call_once(builds.at(detail), [&] {
-        const std::uint64_t key = Baked::Mix(Baked::Mix(formatVersion, origin.data(), origin.size()), detail);
-        const std::string bakedName = fmt::format("{:016x}.shape", key);
-        const std::optional<std::string> baked = origin.empty() ? std::nullopt : Baked::Find(bakedName, key);
-        if (baked && Baked::Unpack(*baked, meshes[detail].vertices, meshes[detail].indices))
-            return;
-        Mesh& mesh = meshes[detail] = Build(detail, {});
-        mesh.vertices.shrink_to_fit();
-        mesh.indices.shrink_to_fit();
-        if (!origin.empty())
-            Baked::Keep(bakedName, key, Baked::Pack(mesh.vertices, mesh.indices));
+        const std::uint64_t key = Baked::Mix(Baked::Mix(bakedShapes.version, origin.data(), origin.size()), detail);
+        Mesh& mesh = meshes[detail];
+        Baked::ReadOrWork(
+            origin.empty() ? "" : bakedShapes.KeyedName(key), key,
+            [&](std::string_view bytes) { return Baked::Unpack(bytes, mesh.vertices, mesh.indices); },
+            [&] {
+                mesh = Build(detail, {});
+                mesh.vertices.shrink_to_fit();
+                mesh.indices.shrink_to_fit();
+            },
+            [&] { return Baked::Pack(mesh.vertices, mesh.indices); });
     });
     return meshes[detail];
 }
@@ -97,16 +95,10 @@ const MeshBounds& Model::Extent() const
 void Model::Measure(const Mesh* finest) const
 {
     // Nearly everything asks for it, and it takes putting the finest mesh together, so the build bakes it.
-    const std::uint64_t key = Baked::Mix(formatVersion, origin.data(), origin.size());
-    const std::string bakedName = fmt::format("{:016x}.extent", key);
-    const std::optional<std::string> baked = finest || origin.empty() ? std::nullopt : Baked::Find(bakedName, key);
-    if (baked && baked->size() == sizeof extent) {
-        std::memcpy(static_cast<void*>(&extent), baked->data(), sizeof extent);
-        return;
-    }
-    extent = finest ? finest->Extent() : Assemble(0, {}).Extent();
-    if (!origin.empty())
-        Baked::Keep(bakedName, key, {reinterpret_cast<const char*>(&extent), sizeof extent});
+    const std::uint64_t key = Baked::Mix(bakedExtents.version, origin.data(), origin.size());
+    const std::string name = origin.empty() ? "" : bakedExtents.KeyedName(key);
+    extent =
+        Baked::RecordOr<MeshBounds>(name, key, [&] { return finest ? finest->Extent() : Assemble(0, {}).Extent(); });
 }
 
 Mesh Model::Build(int detail, const Palette& colors) const

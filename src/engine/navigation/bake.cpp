@@ -1,7 +1,6 @@
 #include "engine/navigation/bake.h"
 
 #include "engine/navigation/nav_mesh.h"
-#include "engine/scene/baked.h"
 #include "engine/system/error.h"
 #include "engine/system/parallel.h"
 
@@ -10,12 +9,10 @@
 #include <Recast.h>
 #include <fmt/format.h>
 
-#include <cstring>
 #include <span>
 
 namespace {
 
-constexpr uint64_t formatVersion = 1; // Raise it with every change to how tiles are baked or stored.
 constexpr int tileCells = 64;
 constexpr float cellHeight = 0.15f;
 constexpr float linkSnapRadius = 4;
@@ -213,48 +210,38 @@ Vec3 SnapLinkEnd(const NavMesh& mesh, Vec3 end)
     throw Error(fmt::format("the jump link's end at ({}, {}, {}) is off the ground", end.x, end.y, end.z));
 }
 
-/// What stands at the start of a baked file. The tiles follow, each after its size.
-struct FileHeader {
-    uint64_t inputHash, tilesHash;
+/// What stands at the start of a baked mesh. The tiles follow, each after its size.
+struct TilesHeader {
     Vec3 origin;
     float tileWidth;
 };
 
 } // namespace
 
-uint64_t BakeInput::Hash() const
+std::string BakedTiles::Serialise() const
 {
-    uint64_t hash = Baked::Mix(formatVersion, &settings, sizeof settings);
-    hash = Baked::Mix(hash, corners.data(), std::span(corners).size_bytes());
-    return Baked::Mix(hash, links.data(), std::span(links).size_bytes());
-}
-
-std::string BakedTiles::Serialise(uint64_t inputHash) const
-{
-    std::string body;
+    std::string bytes;
+    Baked::Append(bytes, TilesHeader{origin, tileWidth});
     for (const std::string& tile : tiles) {
-        const auto size = static_cast<uint32_t>(tile.size());
-        body.append(reinterpret_cast<const char*>(&size), sizeof size).append(tile);
+        Baked::Append(bytes, static_cast<uint32_t>(tile.size()));
+        bytes += tile;
     }
-    const FileHeader header{inputHash, Baked::Mix(0, body.data(), body.size()), origin, tileWidth};
-    return std::string(reinterpret_cast<const char*>(&header), sizeof header) + body;
+    return bytes;
 }
 
-bool BakedTiles::Parse(std::string_view bytes, uint64_t inputHash)
+bool BakedTiles::Parse(std::string_view bytes)
 {
-    FileHeader header{};
-    if (bytes.size() < sizeof header)
-        return false;
-    std::memcpy(static_cast<void*>(&header), bytes.data(), sizeof header);
-    bytes.remove_prefix(sizeof header);
-    if (header.inputHash != inputHash || header.tilesHash != Baked::Mix(0, bytes.data(), bytes.size()))
+    TilesHeader header{};
+    if (!Baked::Take(bytes, header))
         return false;
     *this = {header.origin, header.tileWidth, {}};
-    for (uint32_t size = 0; bytes.size() >= sizeof size; bytes = bytes.substr(sizeof size + size)) {
-        std::memcpy(&size, bytes.data(), sizeof size);
-        tiles.emplace_back(bytes.substr(sizeof size, size));
+    for (uint32_t size = 0; Baked::Take(bytes, size);) {
+        if (size > bytes.size())
+            return false;
+        tiles.emplace_back(bytes.substr(0, size));
+        bytes.remove_prefix(size);
     }
-    return true;
+    return bytes.empty();
 }
 
 BakedTiles Bake(const BakeInput& input)

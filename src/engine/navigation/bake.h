@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/baked.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/math.h"
 
@@ -29,13 +30,13 @@ struct BakeInput {
     BakeSettings settings;
     std::vector<Vec3> corners; ///< Three to a triangle.
     std::vector<LinkEnds> links;
-
-    /// Differs whenever the baked mesh would.
-    uint64_t Hash() const;
 };
 
 /// The kinds of polygon in a baked mesh. Queries pick among them by mask.
 enum PolygonFlag : uint16_t { OpenGround = 1, LowPassage = 2, JumpLink = 4 };
+
+/// Raise its version with every change to how tiles are baked or kept.
+inline constexpr Baked::Kind bakedTiles{".navmesh", 2};
 
 /// A baked mesh as it is kept on disk: one block of bytes for each square tile of the world.
 struct BakedTiles {
@@ -43,10 +44,10 @@ struct BakedTiles {
     float tileWidth = 1;
     std::vector<std::string> tiles;
 
-    /// The bytes of a file that Parse accepts for an input with that hash.
-    std::string Serialise(uint64_t inputHash) const;
-    /// False when the bytes are damaged or were baked from another input.
-    bool Parse(std::string_view bytes, uint64_t inputHash);
+    /// The bytes that Parse reads.
+    std::string Serialise() const;
+    /// False when the bytes cannot have come from Serialise.
+    bool Parse(std::string_view bytes);
 };
 
 /// Throws when a link has no ground under one of its ends.

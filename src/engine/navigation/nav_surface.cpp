@@ -3,15 +3,10 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/baked.h"
-#include "engine/scene/content.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/process_state.h"
 #include "engine/scene/reflection.h"
 #include "engine/scene/scenes.h"
-#include "engine/system/error.h"
-#include "engine/system/files.h"
-#include "engine/system/log.h"
-
-#include <filesystem>
 
 REGISTER_COMPONENT(NavSurface, NavLink)
 
@@ -19,7 +14,6 @@ namespace {
 
 struct State {
     Ref<NavSurface> current;
-    std::string folder;
 };
 ProcessWide<State> state;
 
@@ -39,58 +33,41 @@ std::vector<LinkEnds> LinksOfScene()
     return links;
 }
 
-/// Gathering the triangles themselves would take a forest a tenth of a second. What a collider is made of comes from
-/// the data, which the fingerprint covers, so it counts by its kind and its place.
-uint64_t HashOf(const BakeInput& input, const std::vector<Ref<Collider>>& solids)
+/// A component's fields as data would write them, numbers to the last bit.
+std::string FieldsText(Component& component)
 {
-    using Baked::Mix;
-    uint64_t hash = Mix(input.Hash(), Content::Fingerprint());
-    for (const Collider* solid : solids) {
-        const std::string_view kind = typeid(*solid).name();
-        const Transform& placed = solid->Object().World();
-        hash = Mix(Mix(Mix(Mix(hash, kind.data(), kind.size()), placed.position), placed.rotation), placed.scale);
-    }
-    return hash;
+    std::string text = TypeNameOf(component);
+    for (const Field& field : FieldsOf(component))
+        text.append(" ").append(field.name).append(": ").append(ToJson(field.value));
+    return text;
 }
 
-/// The input's triangles take tens of megabytes all together, so they are only gathered when it comes to baking.
-BakedTiles LoadOrBake(BakeInput input, const std::vector<Ref<Collider>>& solids)
+/// Differs whenever the mesh would: it counts every field of the surface and of each solid, where each stands, and
+/// the links. What a collider is made of, such as a model's triangles, comes from the data, which the bake's
+/// fingerprint covers; gathering the triangles themselves would take a forest a tenth of a second.
+uint64_t KeyOf(NavSurface& surface, const std::vector<Ref<Collider>>& solids, const std::vector<LinkEnds>& links)
 {
-    const auto bake = [&] {
-        for (const Collider* solid : solids)
-            solid->AppendTriangles(input.corners);
-        return Bake(input);
-    };
-    if (state->folder.empty())
-        return bake();
-    const std::string path = state->folder + "/" + Scenes::ActiveName() + ".navmesh";
-    const uint64_t hash = HashOf(input, solids);
-    BakedTiles baked;
-    if (Files::Exists(path) && baked.Parse(Files::Read(path), hash))
-        return baked;
-    baked = bake();
-    try {
-        std::filesystem::create_directories(state->folder);
-        Files::WriteWhole(path, baked.Serialise(hash));
-    } catch (const std::exception& failure) {
-        Log::Warning(std::string("The navigation mesh could not be kept for next time: ") + failure.what());
+    using Baked::Mix;
+    const std::string settings = FieldsText(surface);
+    uint64_t hash = Mix(bakedTiles.version, settings.data(), settings.size());
+    for (Collider* solid : solids) {
+        const std::string described = FieldsText(*solid);
+        const Transform& placed = solid->Object().World();
+        hash = Mix(Mix(Mix(Mix(hash, described.data(), described.size()), placed.position), placed.rotation),
+                   placed.scale);
     }
-    return baked;
+    return Mix(hash, links.data(), std::span(links).size_bytes());
 }
 
 } // namespace
 
 NavSurface::NavSurface() = default;
+
 NavSurface::~NavSurface() = default;
 
 Ref<NavSurface> NavSurface::Current()
 {
     return state->current;
-}
-
-void NavSurface::SetFolder(std::string path)
-{
-    state->folder = std::move(path);
 }
 
 void NavSurface::OnRead(const Node& data)
@@ -103,8 +80,22 @@ void NavSurface::OnRead(const Node& data)
 
 const NavMesh& NavSurface::Mesh()
 {
-    if (!mesh)
-        mesh = std::make_unique<NavMesh>(LoadOrBake({bake, {}, LinksOfScene()}, SolidsOn(layers)), smallestIsland);
+    if (mesh)
+        return *mesh;
+    // The input's triangles take tens of megabytes all together, so they are only gathered when it comes to baking.
+    BakeInput input{bake, {}, LinksOfScene()};
+    const std::vector<Ref<Collider>> solids = SolidsOn(layers);
+    const uint64_t key = KeyOf(*this, solids, input.links);
+    BakedTiles tiles;
+    Baked::ReadOrWork(
+        bakedTiles.Name(Scenes::ActiveName()), key, [&](std::string_view bytes) { return tiles.Parse(bytes); },
+        [&] {
+            for (const Collider* solid : solids)
+                solid->AppendTriangles(input.corners);
+            tiles = Bake(input);
+        },
+        [&] { return tiles.Serialise(); });
+    mesh = std::make_unique<NavMesh>(tiles, smallestIsland);
     return *mesh;
 }
 

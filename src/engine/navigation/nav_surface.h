@@ -22,10 +22,7 @@ public:
 
     /// The loaded scene's surface, or none.
     static Ref<NavSurface> Current();
-    /// Where baked meshes are kept between runs. Without a folder every run bakes its own.
-    static void SetFolder(std::string path);
-
-    /// Read from the scene's baked file, which is baked anew when it is missing or out of date.
+    /// Taken from the build's bake, or baked on the spot when the bake has none that matches the scene as it is.
     const NavMesh& Mesh();
 
 private:

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -108,12 +110,9 @@ std::optional<std::string> Find(const std::string& name, std::uint64_t key)
         return {};
     const FileBytes file(now.folder + "/" + name);
     Header header{};
-    if (file.Bytes().size() < sizeof header)
-        return {};
-    std::memcpy(&header, file.Bytes().data(), sizeof header);
-    const std::string_view body = file.Bytes().substr(sizeof header);
-    if (header.dataFingerprint != Content::Fingerprint() || header.key != key || header.bodySize != body.size()
-        || header.bodyHash != Mix(0, body.data(), body.size()))
+    std::string_view body = file.Bytes();
+    if (!Take(body, header) || header.dataFingerprint != Content::Fingerprint() || header.key != key
+        || header.bodySize != body.size() || header.bodyHash != Mix(0, body.data(), body.size()))
         return {};
     return std::string(body);
 }
@@ -123,8 +122,8 @@ void Keep(const std::string& name, std::uint64_t key, std::string_view bytes)
     const State now = Current();
     if (!now.isKeeping || now.folder.empty())
         return;
-    const Header header{Content::Fingerprint(), key, Mix(0, bytes.data(), bytes.size()), bytes.size()};
-    std::string file(reinterpret_cast<const char*>(&header), sizeof header);
+    std::string file;
+    Append(file, Header{Content::Fingerprint(), key, Mix(0, bytes.data(), bytes.size()), bytes.size()});
     file += bytes;
     try {
         std::filesystem::create_directories(now.folder);
@@ -132,6 +131,11 @@ void Keep(const std::string& name, std::uint64_t key, std::string_view bytes)
     } catch (const std::exception& failure) {
         Log::Warning(std::string("What was baked could not be kept: ") + failure.what());
     }
+}
+
+std::string Kind::KeyedName(std::uint64_t key, std::string_view start) const
+{
+    return fmt::format("{}{:016x}{}", start, key, ending);
 }
 
 std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size)

@@ -6,16 +6,12 @@
 #include "engine/scene/random.h"
 #include "engine/scene/reflection.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 constexpr int triesPerPlace = 40;
-/// Raise it with every change to how places are chosen or kept.
-constexpr std::uint64_t formatVersion = 1;
+constexpr Baked::Kind bakedPlaces{".places", 1};
 
 struct ScatterRule {
     int seed = 0;
@@ -139,30 +135,13 @@ Transform StoodOnGround(Transform world, float align, const Node& place)
     return world;
 }
 
-std::vector<Transform> Scatter(const Node& data, const Transform& parent, const Clearings& clearings)
+namespace {
+
+/// The places that a rule chooses, worked out afresh.
+std::vector<Transform> ChoosePlaces(const ScatterRule& rule, const Node& data, const Transform& parent,
+                                    const Clearings& clearings)
 {
-    const auto rule = Read<ScatterRule>(data);
-    if (rule.count <= 0 || (rule.radius <= 0 && rule.size == Vec2(0)))
-        data.Fail("a scatter rule needs a 'count', and a 'radius' or a 'size'");
-
-    // The rule, where it stands and what it must keep out of; the rest is the data, which the bake knows.
-    using Baked::Mix;
-    const std::string rulePlace = data.Place();
-    std::uint64_t key = Mix(Mix(formatVersion, rulePlace.data(), rulePlace.size()), clearings.Fingerprint());
-    key = Mix(Mix(Mix(key, parent.position), parent.rotation), parent.scale);
-    if (rule.onGround) {
-        const Vec3 middle = parent.Apply(Vec3(rule.center.x, 0, rule.center.y));
-        key = Mix(key, RequireGround(data).HeightAt(middle.x, middle.z));
-    }
-    const std::string bakedName = fmt::format("{:016x}.places", key);
     std::vector<Transform> places;
-    if (const std::optional<std::string> baked = Baked::Find(bakedName, key);
-        baked && !baked->empty() && baked->size() % sizeof(Transform) == 0) {
-        places.resize(baked->size() / sizeof(Transform));
-        std::memcpy(static_cast<void*>(places.data()), baked->data(), baked->size());
-        return places;
-    }
-
     RandomSource random(data["seed"].Int());
     Clearings taken;
     for (int tries = rule.count * triesPerPlace; tries > 0 && std::ssize(places) < rule.count; --tries) {
@@ -181,6 +160,26 @@ std::vector<Transform> Scatter(const Node& data, const Transform& parent, const 
     }
     if (places.empty())
         data.Fail("the scatter rule finds no place at all");
-    Baked::Keep(bakedName, key, {reinterpret_cast<const char*>(places.data()), places.size() * sizeof(Transform)});
     return places;
+}
+
+} // namespace
+
+std::vector<Transform> Scatter(const Node& data, const Transform& parent, const Clearings& clearings)
+{
+    const auto rule = Read<ScatterRule>(data);
+    if (rule.count <= 0 || (rule.radius <= 0 && rule.size == Vec2(0)))
+        data.Fail("a scatter rule needs a 'count', and a 'radius' or a 'size'");
+
+    // The rule, where it stands and what it must keep out of; the rest is the data, which the bake knows.
+    using Baked::Mix;
+    const std::string rulePlace = data.Place();
+    std::uint64_t key = Mix(Mix(bakedPlaces.version, rulePlace.data(), rulePlace.size()), clearings.Fingerprint());
+    key = Mix(Mix(Mix(key, parent.position), parent.rotation), parent.scale);
+    if (rule.onGround) {
+        const Vec3 middle = parent.Apply(Vec3(rule.center.x, 0, rule.center.y));
+        key = Mix(key, RequireGround(data).HeightAt(middle.x, middle.z));
+    }
+    return Baked::ListOr<Transform>(bakedPlaces.KeyedName(key), key,
+                                    [&] { return ChoosePlaces(rule, data, parent, clearings); });
 }

@@ -1,5 +1,8 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/baked.h"
+#include "engine/scene/reflection.h"
 #include "engine/system/files.h"
 #include "support/test_game.h"
 
@@ -8,6 +11,15 @@
 #include <filesystem>
 
 namespace {
+
+/// How much wider the wall is than the data says, as a saved game may size a collider otherwise.
+float wallWidening = 0;
+
+class Widener : public Component {
+    void OnCreate() override { GetComponent<BoxCollider>()->size.x += wallWidening; }
+};
+
+REGISTER_COMPONENT(Widener)
 
 // A yard with a wall across most of it, and beyond a gap an island.
 const std::string yard = R"(
@@ -103,27 +115,38 @@ TEST(Navigation, AgentsPassOthersWithoutTouchingAndStepOutOfWhoeverIsAtTheirGoal
     }
 }
 
-TEST(Navigation, ABakedFileIsUsedUntilItIsDamagedOrTheSceneChanges)
+TEST(Navigation, TheGameTakesTheBakedMeshOnlyWhileEverySolidIsAsItWasBaked)
 {
+    // The wall comes before the surface, so that it is widened before the mesh is baked or looked for.
+    const std::string widenedYard = R"(
+Yard: {layer: Floor, at: [0, -1, 0], BoxCollider: {size: [40, 2, 40]}}
+Wall: {layer: Floor, at: [-5, 2, 0], BoxCollider: {size: [30, 4, 1]}, Widener: {}}
+Navigation: {NavSurface: {}}
+)";
     const TempFolder baked;
-    const std::string path = baked.Path() + "Yard.navmesh";
+    bool isBaking = true;
     Driver::Options options;
     options.scene = "Yard";
-    options.files["scenes/Yard.yaml"] = yard;
-    options.beforeStart = [&] { NavSurface::SetFolder(baked.Path()); };
+    options.files["scenes/Yard.yaml"] = widenedYard;
+    options.beforeStart = [&] {
+        Baked::SetFolder(baked.Path());
+        Baked::SetKeeping(isBaking);
+    };
     TestGame game(options);
-    const std::string sound = Files::Read(path);
+    const std::string path = baked.Path() + "Yard.navmesh";
+    ASSERT_TRUE(Files::Exists(path));
     const auto written = std::filesystem::last_write_time(path);
-    game.Restart();
+
+    // From the same data a wall 20 units wider closes the way round it, so the baked mesh will not do.
+    isBaking = false;
+    for (const auto& [widening, status] : {std::pair(0.0f, PathStatus::Complete), {20.0f, PathStatus::Partial}}) {
+        wallWidening = widening;
+        game.Restart();
+        EXPECT_EQ(Navigation::FindPath(start, behindWall).status, status) << "widened by " << widening;
+    }
+    wallWidening = 0;
     EXPECT_EQ(std::filesystem::last_write_time(path), written);
-
-    Files::WriteWhole(path, sound.substr(0, sound.size() / 2));
-    game.Restart();
-    EXPECT_EQ(Navigation::FindPath(start, behindWall).status, PathStatus::Complete);
-
-    game.options.files["scenes/Yard.yaml"] += "Gate: {layer: Floor, at: [15, 2, 0], BoxCollider: {size: [12, 4, 1]}}";
-    game.Restart();
-    EXPECT_EQ(Navigation::FindPath(start, behindWall).status, PathStatus::Partial);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(baked.Path())), 1) << "only the baker keeps";
 }
 
 } // namespace

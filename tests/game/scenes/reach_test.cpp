@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/system/files.h"
 #include "game/core/managers.h"
 #include "game/family/family_manager.h"
 #include "game/player/player_manager.h"
@@ -72,6 +73,8 @@ TEST_P(GameScene, EverythingCanBeWalkedTo)
         const Vec3 end = EndOfWalk(trigger->Position());
         EXPECT_LT(Distance(end, bounds.ClosestPoint(end)), reach) << Describe(trigger->Object());
     }
+    // The mesh came from the build's bake, and the game keeps nothing of its own beside the program.
+    EXPECT_FALSE(Files::Exists(Files::ProgramFolder() + "navigation"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, GameScene, testing::Values("ForestSummer", "ForestWinter", "House"),

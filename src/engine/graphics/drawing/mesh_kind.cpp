@@ -7,16 +7,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/parallel.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace {
 
 /// A smaller model has corners enough to show lamplight as it is.
 constexpr float smallestCutForLamps = 6;
-/// Raise it with every change to how meshes are put together or kept.
-constexpr std::uint64_t formatVersion = 2;
+constexpr Baked::Kind bakedMeshes{".mesh", 2};
 
 /// A model's size is known only once its finest mesh is put together, and nearly everything asks for it.
 void MeasureAll(const std::vector<Ref<ModelRenderer>>& renderers)
@@ -63,24 +60,19 @@ PackedMesh MeshKind::Build() const
 {
     // Putting the forest's meshes together takes two seconds of all cores' time, so the build bakes them.
     const std::uint64_t key = Key();
-    const std::string bakedName = fmt::format("{:016x}.mesh", key);
-    if (!model->Origin().empty()) {
-        PackedMesh mesh{Mesh()};
-        const std::optional<std::string> baked = Baked::Find(bakedName, key);
-        if (baked && Baked::Unpack(*baked, mesh.corners, mesh.indices))
-            return mesh;
-    }
-    PackedMesh packed = Work();
-    if (!model->Origin().empty())
-        Baked::Keep(bakedName, key, Baked::Pack(packed.corners, packed.indices));
-    return packed;
+    PackedMesh mesh{Mesh()};
+    Baked::ReadOrWork(
+        model->Origin().empty() ? "" : bakedMeshes.KeyedName(key), key,
+        [&](std::string_view bytes) { return Baked::Unpack(bytes, mesh.corners, mesh.indices); },
+        [&] { mesh = Work(); }, [&] { return Baked::Pack(mesh.corners, mesh.indices); });
+    return mesh;
 }
 
 std::uint64_t MeshKind::Key() const
 {
     using Baked::Mix;
     std::uint64_t hash =
-        Mix(Mix(Mix(formatVersion, model->Origin().data(), model->Origin().size()), detail), isLargeAndLamplit);
+        Mix(Mix(Mix(bakedMeshes.version, model->Origin().data(), model->Origin().size()), detail), isLargeAndLamplit);
     for (const auto& [name, color] : recolouring ? recolouring->colors : Palette())
         hash = Mix(Mix(hash, name.data(), name.size()), color);
     return hash;

@@ -9,17 +9,21 @@
 namespace {
 
 constexpr int strokesSize = 512;
-/// Raise it with every change to how the pictures are painted or kept.
-constexpr std::uint64_t formatVersion = 1;
+constexpr Baked::Kind bakedPictures{".picture", 1};
 
 /// A picture from the build's bake, or painted and kept there. Painting the brush strokes holds up the start.
 Bitmap BakedOr(const std::string& name, int width, int height, Bitmap (*paint)())
 {
-    const std::optional<std::string> baked = Baked::Find(name, formatVersion);
-    if (std::optional<Bitmap> picture = baked ? Bitmap::FromBytes(width, height, *baked) : std::nullopt)
-        return std::move(*picture);
-    Bitmap picture = paint();
-    Baked::Keep(name, formatVersion, picture.Bytes());
+    Bitmap picture;
+    Baked::ReadOrWork(
+        bakedPictures.Name(name), bakedPictures.version,
+        [&](std::string_view bytes) {
+            std::optional<Bitmap> found = Bitmap::FromBytes(width, height, bytes);
+            if (found)
+                picture = std::move(*found);
+            return found.has_value();
+        },
+        [&] { picture = paint(); }, [&] { return picture.Bytes(); });
     return picture;
 }
 
@@ -108,7 +112,7 @@ Bitmap PaintBrushStrokes()
 
 Bitmap Patterns::BrushStrokes()
 {
-    return BakedOr("brush_strokes.picture", strokesSize, strokesSize, &PaintBrushStrokes);
+    return BakedOr("brush_strokes", strokesSize, strokesSize, &PaintBrushStrokes);
 }
 
 Bitmap Patterns::Ripples()

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -19,8 +18,7 @@ constexpr int rowsPerBand = 256;
 constexpr float flatBelow = 0.25f;
 constexpr float contactBelow = 1.5f;
 constexpr float tallAbove = 9;
-/// Raise it with every change to how shade is worked out or kept.
-constexpr std::uint64_t formatVersion = 1;
+constexpr Baked::Kind bakedShade{".shade", 1};
 /// The ground's heights count towards the key at this many points a side.
 constexpr int heightSamples = 64;
 
@@ -66,7 +64,7 @@ struct ShadeMap::Caster {
     float firstRow, lastRow;
 };
 
-ShadeMap::ShadeMap(Surface shaded, const std::string& bakedName)
+ShadeMap::ShadeMap(Surface shaded, const std::string& bakedAs)
     : surface(std::move(shaded))
     // An odd size keeps the blur's columns from all landing on the same cache lines.
     , width(static_cast<int>(Clamp(surface.size.x * texelsPerUnit, 1.0f, mostTexels - 2)) | 1)
@@ -78,20 +76,15 @@ ShadeMap::ShadeMap(Surface shaded, const std::string& bakedName)
 {
     const std::vector<Caster> casters = Casters();
     key = KeyOf(casters);
-    if (bakedName.empty()) {
-        Work(casters);
-        return;
-    }
-    if (const std::optional<std::string> baked = Baked::Find(bakedName, key); baked && Unpack(*baked))
-        return;
-    Work(casters);
-    Baked::Keep(bakedName, key, Packed());
+    Baked::ReadOrWork(
+        bakedAs.empty() ? "" : bakedShade.Name(bakedAs), key, [&](std::string_view bytes) { return Unpack(bytes); },
+        [&] { Work(casters); }, [&] { return Packed(); });
 }
 
 std::uint64_t ShadeMap::KeyOf(const std::vector<Caster>& casters) const
 {
     using Baked::Mix;
-    std::uint64_t hash = Mix(Mix(Mix(formatVersion, width), height), surface.corner);
+    std::uint64_t hash = Mix(Mix(Mix(bakedShade.version, width), height), surface.corner);
     hash = Mix(Mix(Mix(Mix(hash, surface.size), surface.towardsLight), surface.ceiling), int(surface.isDappled));
     for (int y = 0; y < heightSamples; ++y) {
         for (int x = 0; x < heightSamples; ++x)
@@ -108,7 +101,7 @@ std::string ShadeMap::Packed() const
 {
     std::string bytes;
     for (const Layer* layer : {&low, &tall, &contact})
-        bytes.append(reinterpret_cast<const char*>(layer->data()), layer->size());
+        Baked::Append(bytes, *layer);
     return bytes;
 }
 
@@ -116,10 +109,8 @@ bool ShadeMap::Unpack(std::string_view bytes)
 {
     if (bytes.size() != 3 * low.size())
         return false;
-    for (Layer* layer : {&low, &tall, &contact}) {
-        std::memcpy(layer->data(), bytes.data(), layer->size());
-        bytes.remove_prefix(layer->size());
-    }
+    for (Layer* layer : {&low, &tall, &contact})
+        Baked::Take(bytes, std::span(*layer));
     return true;
 }
 

@@ -23,8 +23,9 @@ public:
         bool isDappled = false;
     };
 
-    /// With a name, the map is taken from the build's bake when it matches, and kept there by the baker.
-    explicit ShadeMap(Surface surface, const std::string& bakedName = "");
+    /// With a name, such as its scene's, the map is taken from the build's bake when it matches, and kept there by the
+    /// baker.
+    explicit ShadeMap(Surface surface, const std::string& bakedAs = "");
 
     /// Differs whenever the map would.
     std::uint64_t Key() const { return key; }

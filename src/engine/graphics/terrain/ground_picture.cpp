@@ -7,12 +7,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/parallel.h"
 
-#include <cstring>
-
 namespace {
 
-/// Raise it with every change to how the ground is painted or kept.
-constexpr std::uint64_t formatVersion = 1;
+constexpr Baked::Kind bakedGround{".ground", 1};
 
 /// The paints mixed at each point of the grid, with their bareness in alpha.
 std::vector<Vec4> MixPaints(const Landscape& land)
@@ -68,28 +65,32 @@ GroundPicture::GroundPicture(const Terrain& terrain, const LightSettings& light)
     : grid(terrain.Grid())
     , landSize(terrain.Land().Size())
     , shadeColor(light.shade.Rgb())
-    , shade(SurfaceOf(terrain, light), Scenes::ActiveName() + ".shade")
+    , shade(SurfaceOf(terrain, light), Scenes::ActiveName())
     , paints(MixPaints(terrain.Land()))
 {
     using Baked::Mix;
-    const std::string name = Scenes::ActiveName() + ".ground";
     const std::uint64_t key =
-        Mix(Mix(Mix(shade.Key(), formatVersion), shadeColor), paints.data(), paints.size() * sizeof(Vec4));
+        Mix(Mix(Mix(shade.Key(), bakedGround.version), shadeColor), paints.data(), paints.size() * sizeof(Vec4));
     const std::size_t size = std::size_t(shade.Width()) * shade.Height() * sizeof(Bitmap::Pixel);
-    if (std::optional<std::string> baked = Baked::Find(name, key); baked && baked->size() == size)
-        painting = std::move(*baked);
-    else if (Baked::IsKeeping()) {
-        const Bitmap whole = Paint(0, shade.Height());
-        Baked::Keep(name, key, whole.Bytes());
-    }
+    Baked::ReadOrWork(
+        bakedGround.Name(Scenes::ActiveName()), key,
+        [&](std::string& bytes) {
+            if (bytes.size() != size)
+                return false;
+            painting = std::move(bytes);
+            return true;
+        },
+        [] {}, // Without the bake the ground is painted band by band, as it comes to be drawn.
+        [&] { return std::string(Paint(0, shade.Height()).Bytes()); });
 }
 
 Bitmap GroundPicture::Paint(int firstRow, int rows) const
 {
     Bitmap pixels(shade.Width(), std::min(rows, shade.Height() - firstRow));
     if (!painting.empty()) {
-        const std::size_t rowSize = std::size_t(pixels.width) * sizeof(Bitmap::Pixel);
-        std::memcpy(pixels.pixels.data(), painting.data() + firstRow * rowSize, pixels.height * rowSize);
+        std::string_view rows =
+            std::string_view(painting).substr(std::size_t(firstRow) * pixels.width * sizeof(Bitmap::Pixel));
+        Baked::Take(rows, std::span(pixels.pixels));
         return pixels;
     }
     OnAllCores(pixels.height, [&](int y) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -16,8 +15,7 @@ constexpr float dryDepth = -1;
 /// How steeply a bank rises from the waterline, and how high it gets before it joins the land around it.
 constexpr float bankSlope = 0.25f;
 constexpr float bankHeight = 0.6f;
-/// Raise it with every change to how land is shaped or kept.
-constexpr std::uint64_t formatVersion = 1;
+constexpr Baked::Kind bakedLand{".land", 1};
 
 } // namespace
 
@@ -39,19 +37,21 @@ Landscape::Landscape(const Node& description)
         data["paints"].Fail("the land needs a paint to start from");
 
     // A forest's features take a tenth of a second to lay out, so the build does it once.
-    const std::string bakedName = description.key + ".land";
-    if (const std::optional<std::string> baked = Baked::Find(bakedName, formatVersion); baked && Unpack(*baked))
-        return;
+    Baked::ReadOrWork(
+        bakedLand.Name(description.key), bakedLand.version, [&](std::string_view bytes) { return Unpack(bytes); },
+        [&] { Shape(data); }, [&] { return Packed(); });
+}
+
+void Landscape::Shape(const Node& data)
+{
     int seed = Read(data, "seed", 0);
     if (const Node* features = data.Find("features")) {
         for (const Node& feature : features->Items())
             Apply(Read<LandFeature>(feature), feature, seed += 16);
     }
-
-    for (std::size_t point = 0; point < pointCount; ++point)
+    for (std::size_t point = 0; point < grid.heights.size(); ++point)
         waterDepths.push_back(waterLevels[point] ? *waterLevels[point] - grid.heights[point] : dryDepth);
     waterLevels = decltype(waterLevels)();
-    Baked::Keep(bakedName, formatVersion, Packed());
 }
 
 std::vector<std::vector<float>*> Landscape::Layers()
@@ -66,21 +66,18 @@ std::string Landscape::Packed()
 {
     std::string bytes;
     for (const std::vector<float>* layer : Layers())
-        bytes.append(reinterpret_cast<const char*>(layer->data()), layer->size() * sizeof(float));
+        Baked::Append(bytes, *layer);
     return bytes;
 }
 
 bool Landscape::Unpack(std::string_view bytes)
 {
-    const std::size_t layerSize = grid.heights.size() * sizeof(float);
     const std::vector<std::vector<float>*> layers = Layers();
-    if (bytes.size() != layers.size() * layerSize)
+    if (bytes.size() != layers.size() * grid.heights.size() * sizeof(float))
         return false;
     waterDepths.resize(grid.heights.size());
-    for (std::vector<float>* layer : layers) {
-        std::memcpy(layer->data(), bytes.data(), layerSize);
-        bytes.remove_prefix(layerSize);
-    }
+    for (std::vector<float>* layer : layers)
+        Baked::Take(bytes, std::span(*layer));
     waterLevels = decltype(waterLevels)();
     return true;
 }

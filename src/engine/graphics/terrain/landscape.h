@@ -55,6 +55,8 @@ public:
 
 private:
     float Sample(const std::vector<float>& values, Vec2 place) const;
+    /// Lays out every feature on the flat land.
+    void Shape(const Node& data);
     void Apply(const LandFeature& feature, const Node& data, int seed);
     void Flood(const LandFeature& feature, std::size_t point, float outside, float along);
     /// The heights, the water's depths and the paints' shares, which are what the build bakes.
