@@ -1,6 +1,8 @@
+#include "drive/autoplay/errands.h"
 #include "drive/autoplay/planner.h"
 #include "drive/autoplay/walking.h"
 #include "game/core/managers.h"
+#include "game/player/actions/player_picker.h"
 #include "game/player/player_manager.h"
 #include "game/ui/windows/window.h"
 #include "support/shipped_game.h"
@@ -123,4 +125,40 @@ TEST(Autoplay, ClimbsOverTheSideOfARampWithoutDroppingOff)
     Autoplay::WalkTo(bot, *goal.Components().front(), {}, Autoplay::Wary::No);
     EXPECT_EQ(mishaps.str(), "");
     EXPECT_NEAR(Managers::player->playerGO->Position().y, 10, 0.2f);
+}
+
+TEST(Autoplay, StepsOffASlopeToPutThingsDown)
+{
+    ShippedGame game("House");
+    game.SilenceHelp();
+    game.Target("Wildlife").SetActive(false);
+    game.Run("wait 0.5\nwalk-to Paper\ntap PickDropButton\nwait 0.5");
+    // The book is a hump to scramble over, and this far up its side is too steep to leave paper on.
+    game.Target("Gnawable2").SetPosition({64, 0, 113});
+    game.Run("wait 0.5\nplace 65.5 0.5 113 90\nwait 1");
+    const PlayerPicker& picker = game.The<PlayerPicker>();
+    ASSERT_TRUE(picker.IsItemPicked());
+    ASSERT_FALSE(picker.IsInclineValid()) << TestGame::Mouse().Position().y;
+
+    Autoplay::Bot bot(game);
+    std::ostringstream mishaps;
+    bot.diary.out = &mishaps;
+    bot.TakeControl();
+    EXPECT_NO_THROW(Autoplay::EmptyPaws(bot));
+    EXPECT_FALSE(picker.IsItemPicked());
+    EXPECT_EQ(mishaps.str(), "");
+}
+
+TEST(Autoplay, PutsOffAnErrandThatAGreyButtonKeepsFailing)
+{
+    ShippedGame game("House");
+    game.SilenceHelp();
+    game.Target("Wildlife").SetActive(false);
+    // Paper that can be put down nowhere fails every errand that wants the paws empty.
+    game.Run("wait 0.5\nwalk-to Paper\ntap PickDropButton\nwait 0.5\nset PlayerPicker.inclineMaxAngle -1");
+
+    Autoplay::Planner player(game);
+    std::ostringstream story;
+    player.GetDiary().out = &story;
+    EXPECT_NO_THROW((void)player.PlayUntil("", 5 * minute)) << story.str();
 }

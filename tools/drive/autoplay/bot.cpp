@@ -85,12 +85,39 @@ void Bot::Wait(float seconds)
 void Bot::Press(std::string_view button)
 {
     constexpr int tries = 12;
+    // Most buttons that are greyed out come back by themselves in a moment. Those that do not often want the mouse
+    // somewhere else: Put down wants level ground, which is seldom more than a pace away.
+    constexpr int glancesPerStep = 4;
     Await([] { return !Own<PlayerBrain>().IsCommandExecuting() && Own<PlayerMove>().isJumpHeight; }, 3);
     for (int tried = 0; !hands.Tap(button); ++tried) {
+        const bool isGrey = hands.IsGrey(button);
         if (tried == tries)
-            GiveUp("missing button", std::string(button));
-        Wait(glance);
+            GiveUp(isGrey ? "grey button" : "missing button", std::string(button));
+        if (isGrey && tried % glancesPerStep == glancesPerStep - 1)
+            StepAside(tried / glancesPerStep, button);
+        else
+            Wait(glance);
     }
+}
+
+void Bot::StepAside(int step, std::string_view button)
+{
+    constexpr float pace = 1.5f;
+    constexpr float longest = 2;
+    const SceneObject& body = Mouse();
+    const Vec3 start = body.Position();
+    const Vec3 downhill = ProjectOnPlane(body.Up(), worldUp);
+    const Vec3 back = -ProjectOnPlane(body.Forward(), worldUp);
+    const Vec3 ways[] = {back, glm::cross(worldUp, back), glm::cross(back, worldUp)};
+    const Vec3 way = Length(downhill) > 0.1f ? downhill : ways[step % std::size(ways)];
+    const Vec3 goal = start + Normalized(way) * (2 * pace);
+    const double end = Time::Now() + longest;
+    while (Length(ProjectOnPlane(Mouse().Position() - start, worldUp)) < pace && Time::Now() < end
+           && hands.IsGrey(button)) {
+        hands.Steer(AxesTowards(Mouse(), goal));
+        Frame();
+    }
+    hands.LetGo();
 }
 
 void Bot::PressInWindow(std::string_view opener, std::string_view button)
@@ -121,6 +148,7 @@ void Bot::GiveUp(const std::string& kind, const std::string& detail)
 {
     if (mouse)
         Note(kind, detail);
+    hasGivenUp = true;
     throw Interruption();
 }
 

@@ -28,7 +28,7 @@ public:
     /// Stands still until the condition holds; false when the time ran out first.
     bool Await(const Condition& condition, float seconds);
     void Wait(float seconds);
-    /// Stands still and taps a button, as soon as it shows.
+    /// Taps a button as soon as it shows. While it stays greyed out, the mouse steps off a little way now and then.
     void Press(std::string_view button);
     /// Presses a button that opens a window, and then one in that window.
     void PressInWindow(std::string_view opener, std::string_view button);
@@ -42,12 +42,17 @@ public:
     Hands hands;
     Senses senses;
     Diary diary;
+    /// Set when an errand gives up, until the planner takes note.
+    bool hasGivenUp = false;
 
 private:
     bool IsPlaying() const;
     bool IsGameShown() const;
     /// Takes one way on from the window in front: play, a way out of it, or else the next page of help.
     void CloseWindows();
+    /// Walks a pace downhill, or else back or to a side, as the number of the step says, until the button can be
+    /// pressed.
+    void StepAside(int step, std::string_view button);
 
     Driver& driver;
     Ref<SceneObject> mouse;

@@ -49,17 +49,32 @@ bool Hands::TapAny(std::string_view word)
     });
 }
 
-bool Hands::Tap(const Button& button)
+bool Hands::IsGrey(std::string_view name)
+{
+    return std::ranges::any_of(Buttons(), [&](const Button* button) {
+        return button->IsLive() && IsCalled(button->Object(), name) && !button->interactable && Reach(*button);
+    });
+}
+
+std::optional<Vec2> Hands::Reach(const Button& button)
 {
     const std::optional<WidgetFrame> frame = WidgetFrame::Of(button.Object());
-    if (!frame || !button.interactable)
-        return false;
+    if (!frame)
+        return std::nullopt;
     const Vec2 middle = frame->toScreen * frame->box.Center();
     if (!Box2{Vec2(0), Screen::Size()}.Contains(middle) || Pointers::HandlerAt(middle) != &button)
+        return std::nullopt;
+    return middle;
+}
+
+bool Hands::Tap(const Button& button)
+{
+    const std::optional<Vec2> middle = button.interactable ? Reach(button) : std::nullopt;
+    if (!middle)
         return false;
-    Touches::Begin(rightThumb, middle);
+    Touches::Begin(rightThumb, *middle);
     driver.Frame();
-    Touches::End(rightThumb, middle);
+    Touches::End(rightThumb, *middle);
     driver.Frame();
     return true;
 }

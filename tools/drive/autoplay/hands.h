@@ -2,6 +2,7 @@
 
 #include "drive/thumb.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +28,13 @@ public:
     bool Tap(std::string_view name);
     /// The same for any button whose name holds this word.
     bool TapAny(std::string_view word);
+    /// Whether a button of this name is in sight and under the finger, but greyed out.
+    bool IsGrey(std::string_view name);
 
 private:
     const std::vector<Ref<Button>>& Buttons();
+    /// Where a finger would touch the button, if it is on the screen and nothing covers it.
+    static std::optional<Vec2> Reach(const Button& button);
     bool Tap(const Button& button);
 
     Driver& driver;

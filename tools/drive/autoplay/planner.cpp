@@ -15,6 +15,7 @@ namespace {
 
 constexpr double minute = 60;
 constexpr ConstructionType anyBuilding = ~ConstructionType::None;
+constexpr const char* fightOrFlee = "fight or flee";
 
 bool IsNestWorn()
 {
@@ -39,6 +40,7 @@ void Planner::RunNextErrand()
     if (!std::exchange(sceneMouse, Mouse()))
         sceneEntered = bot.diary.Played();
     const double start = Time::Now();
+    bot.hasGivenUp = false;
     try {
         bot.Frame();
         if (!(StayAlive() || KeepHouse() || RaiseFamily() || FollowSeason() || (IsQuestTime() && DoQuest())
@@ -51,6 +53,7 @@ void Planner::RunNextErrand()
     }
     const double seconds = Time::Now() - start;
     bot.diary.Record(errandName, seconds);
+    PutOffRepeatedFailure();
     falseStarts = seconds < 0.5 ? falseStarts + 1 : 0;
     if (falseStarts > 50) {
         bot.Note("dithering", errandName);
@@ -58,9 +61,26 @@ void Planner::RunNextErrand()
     }
 }
 
+void Planner::PutOffRepeatedFailure()
+{
+    constexpr int mostFailures = 2;
+    constexpr double pause = 3 * minute;
+    // An attacker has to be met, however the last fight went.
+    if (errandName == fightOrFlee)
+        return;
+    if (!bot.hasGivenUp) {
+        failures.erase(errandName);
+    } else if (++failures[errandName] == mostFailures) {
+        putOffUntil[errandName] = bot.diary.Played() + pause;
+        failures.erase(errandName);
+    }
+}
+
 template <class Errand, class... Arguments>
 bool Planner::Try(const std::string& name, Errand errand, Arguments... arguments)
 {
+    if (const auto putOff = putOffUntil.find(name); putOff != putOffUntil.end() && putOff->second > bot.diary.Played())
+        return false;
     errandName = name;
     return errand(bot, arguments...);
 }
@@ -70,7 +90,7 @@ bool Planner::StayAlive()
     const PlayerManager& needs = *Managers::player;
     isDining = isDining ? needs.curSatietyPercent < 0.8f || needs.curHealthPercent < 0.75f
                         : needs.curSatietyPercent < 0.35f || needs.curHealthPercent < 0.5f;
-    return Try("fight or flee", Defend) || (needs.curHeatPercent < 0.35f && Try("warm up", WarmUp))
+    return Try(fightOrFlee, Defend) || (needs.curHeatPercent < 0.35f && Try("warm up", WarmUp))
         || (isDining && Try("eat", Eat)) || Try("sleep", Sleep)
         || (Own<PlayerEater>().IsThirst() && Carried() == ItemType::None && Try("drink", Drink));
 }

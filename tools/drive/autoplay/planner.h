@@ -34,6 +34,10 @@ private:
     bool PursueAchievements();
     bool FillStores();
 
+    /// An errand that gave up every time of late, as on a button that stays grey, is put off for a while, rather
+    /// than tried again and again.
+    void PutOffRepeatedFailure();
+
     bool IsQuestTime() const;
     double TimeWithoutProgress(const IQuest& quest);
 
@@ -43,6 +47,10 @@ private:
     int falseStarts = 0;
     /// Once the mouse sits down to eat, it eats its fill.
     bool isDining = false;
+    /// How many times in a row each errand gave up.
+    std::map<std::string, int> failures;
+    /// In game seconds.
+    std::map<std::string, double> putOffUntil;
 
     Ref<SceneObject> sceneMouse;
     double sceneEntered = 0;
