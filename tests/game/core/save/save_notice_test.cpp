@@ -1,7 +1,12 @@
 // What the player is told when their save cannot be written on the way out, or cannot be read at the start.
 
+#include "desktop/widgets/glyph_atlas.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/application.h"
 #include "engine/system/files.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/painting/text_layout.h"
+#include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
 #include "support/test_game.h"
 
@@ -74,6 +79,65 @@ TEST(QuitWhileTheGameCanSave, QuitsAtOnce)
         game.Run("until-scene Menu");
         AskToQuit(game, how);
         EXPECT_FALSE(game.IsRunning()) << how;
+    }
+}
+
+/// Where a text's words lie on the screen: across, as far as its lines reach; up and down, its whole box.
+std::optional<Box2> WordsOf(const Text& text, Glyphs& glyphs)
+{
+    const std::optional<WidgetFrame> frame = WidgetFrame::Of(text.Object());
+    if (!frame || text.text.empty())
+        return std::nullopt;
+    Box2 box = frame->box;
+    const Vec2 room = box.Size() - 2.0f * text.padding;
+    const TextLayout layout =
+        TextLayout::Fit(text.text, text.bold ? Typeface::Bold : Typeface::Regular, text.size, room, glyphs);
+    float width = 0;
+    for (const TextLayout::Line& line : layout.lines)
+        width = std::max(width, line.width);
+    box.min.x += text.padding.x + (room.x - width) * text.align.share.x;
+    box.max.x = box.min.x + width;
+    return Box2{frame->toScreen * box.min, frame->toScreen * box.max};
+}
+
+TEST(QuitWhileTheGameCannotSave, TheMessageCoversNoButtonOrTextOfTheWindowThatQuit)
+{
+    const struct {
+        const char* where;
+        glm::ivec2 size;
+    } cases[] = {
+        {"menu", {1280, 720}}, {"menu", {960, 720}},       {"menu", {1680, 720}},
+        {"pause", {960, 720}}, {"game menu", {1280, 720}}, {"game menu", {960, 720}},
+    };
+    for (const auto& [where, size] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {} x {}", where, size.x, size.y));
+        Driver::Options options = WithBareForest();
+        options.width = size.x;
+        options.height = size.y;
+        TestGame game(options);
+        game.GetDisplay(); // The atlas needs its context.
+        GlyphAtlas glyphs;
+        game.Run("until-scene Menu");
+        if (std::string(where) != "menu") {
+            game.Run("set SeasonManager.summerForestScene Bare\ntap PlayButton\nuntil-scene Bare\nwait 0.3");
+            game.Run("tap LoadingClose\ntap PauseButton");
+            if (std::string(where) == "game menu")
+                game.Run("tap MenuButton\nwait 0.5");
+        }
+        std::filesystem::create_directory(Files::UserFolder() + "save.tmp");
+        game.Run("tap QuitButton\nwait 0.5");
+        SceneObject& message = game.Target("SaveFailMessage/Shown");
+        const Box2 covered = WidgetFrame::Of(message).value().ScreenBox();
+        const auto isClear = [&](const Component& widget, const std::optional<Box2>& seen) {
+            return widget.Object().IsInside(message) || !seen || !seen->Overlaps(covered);
+        };
+        for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+            const std::optional<WidgetFrame> frame = WidgetFrame::Of(button->Object());
+            EXPECT_TRUE(isClear(*button, frame ? std::optional(frame->ScreenBox()) : std::nullopt))
+                << button->Object().Path();
+        }
+        for (const Ref<Text>& text : Scenes::FindComponents<Text>())
+            EXPECT_TRUE(isClear(*text, WordsOf(*text, glyphs))) << text->Object().Path() << ": " << text->text;
     }
 }
 
